@@ -76,6 +76,10 @@ double TrueTypeFace::line_height() const {
   return static_cast<double>(TTF_FontHeight(fonts_->measuring.get())) / measuring_size;
 }
 
+double TrueTypeFace::ascent() const {
+  return static_cast<double>(TTF_FontAscent(fonts_->measuring.get())) / measuring_size;
+}
+
 char32_t TrueTypeFace::shown_for(char32_t character) const {
   if (character < ' ') {
     return ' ';
@@ -97,8 +101,11 @@ GlyphCoverage TrueTypeFace::rasterise(char32_t character, double pixels_to_the_e
     return {};
   }
   int left = 0;
-  TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, nullptr, nullptr);
-  GlyphCoverage glyph{std::min(left, 0), surface->w, surface->h, {}};
+  int top = 0;
+  TTF_GlyphMetrics32(font, character, &left, nullptr, nullptr, &top, nullptr);
+  // The surface grows to the left and upwards for a glyph that reaches out of its line.
+  GlyphCoverage glyph{
+      std::min(left, 0), std::max(top, TTF_FontAscent(font)), surface->w, surface->h, {}};
   for (int y = 0; y < surface->h; ++y) {
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
     glyph.pixels.insert(glyph.pixels.end(), row, row + surface->w);

@@ -10,9 +10,10 @@
 
 namespace platform {
 
-/// How much of each pixel a glyph covers, 0 to 255, row by row from the top of its line.
+/// How much of each pixel a glyph covers, 0 to 255, row by row from the top.
 struct GlyphCoverage {
-  int left = 0;  ///< Of the first column, from the pen.
+  int left = 0;      ///< Of the first column, from the pen.
+  int baseline = 0;  ///< The first row below it.
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
@@ -26,6 +27,8 @@ class TrueTypeFace final : public runtime::Typeface {
 
   double advance(char32_t character) const override;
   double line_height() const override;
+  /// From the top of a line to its baseline, in ems.
+  double ascent() const;
 
   /// The character itself, or what is shown in its place if the face lacks it.
   char32_t shown_for(char32_t character) const;
