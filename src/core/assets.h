@@ -46,8 +46,8 @@ inline constexpr Sprite pause_strip{
     "", {sprite5.size.width, stage_height}, {sprite5.origin.x, 0}, 2};
 inline constexpr Sprite sprite12{"record", {72, 72}, {36, 36}, 2};     ///< The record button.
 inline constexpr Sprite spr_ulang{"playback", {72, 72}, {36, 36}, 2};  ///< "Again": play and stop.
-inline constexpr Sprite spr_up{"arrow_up", {76, 130}, {38, 40}};  ///< With a plate for the figure.
-inline constexpr Sprite spr_down{"arrow_down", {76, 55}, {38, 40}};
+inline constexpr Sprite spr_up{"arrow_up", {76, 130}, {37, 40}};  ///< With a plate for the figure.
+inline constexpr Sprite spr_down{"arrow_down", {76, 55}, {37, 40}};
 inline constexpr Sprite notice_plate{"notice_plate", {140, 28}, {70, 3}};
 
 // House advertisements.
@@ -56,7 +56,7 @@ inline constexpr Sprite card_record{"card_record", interface_size};
 inline constexpr Sprite card_more_songs{"card_more_songs", interface_size};
 inline constexpr Sprite card_sync{"card_sync", interface_size};
 
-/// Every sprite that has art, in about the order in which a singer first sees them.
+/// Every sprite that has art, so that a missing file is noticed at the start.
 inline constexpr std::array all_sprites{
     image18,    menu_header, song_button, sprite15,    sprite17,        banner,    row_label,
     row_button, toast_plate, image19,     card_record, card_more_songs, card_sync, image20,

@@ -10,12 +10,11 @@ namespace core {
 template <class T, int first, int last>
 class Numbered {
  public:
+  Numbered() = default;
+  explicit Numbered(const T& every_member) { members_.fill(every_member); }
+
   T& operator[](int number) { return members_[index(number)]; }
   const T& operator[](int number) const { return members_[index(number)]; }
-  void fill(const T& value) { members_.fill(value); }
-
-  auto begin() const { return members_.begin(); }
-  auto end() const { return members_.end(); }
 
  private:
   static std::size_t index(int number) {
