@@ -1,0 +1,55 @@
+#include "menu/toast.h"
+
+#include <algorithm>
+
+#include "core/assets.h"
+#include "core/rooms.h"
+
+namespace menu {
+namespace {
+
+constexpr int steps = 50;
+
+}  // namespace
+
+void Toast::show(runtime::World& world, const ToastKind& kind) { world.create<Toast>({}, kind); }
+
+void Toast::show_unless_showing(runtime::World& world, const ToastKind& kind) {
+  const auto toasts = world.all<Toast>();
+  if (std::none_of(toasts.begin(), toasts.end(),
+                   [&](const Toast* toast) { return toast->kind_ == &kind; })) {
+    show(world, kind);
+  }
+}
+
+void Toast::on_create() {
+  self().layer = core::layer::notices;
+  for (const Toast* other : world().all<Toast>()) {
+    if (other->kind_ == kind_->removes) {
+      world().destroy(other->self());
+    }
+  }
+}
+
+void Toast::on_update() {
+  if (!b && ++a == steps) {
+    b = true;
+  }
+  if (b && --a < 0) {
+    world().destroy(self());
+  }
+}
+
+void Toast::on_draw(runtime::Canvas& canvas) {
+  canvas.horizontal = runtime::HorizontalAlignment::centre;
+  canvas.font = core::font4;
+  canvas.colour = runtime::Colour::black;
+  canvas.alpha = static_cast<double>(a) / steps;
+  pin_to_view({world().room().size.width / 2, 350});
+  canvas.draw_sprite(core::toast_plate, 0, self().position);
+  canvas.draw_text(self().position, kind_->text);
+  canvas.horizontal = runtime::HorizontalAlignment::left;
+  canvas.alpha = 1;
+}
+
+}  // namespace menu
