@@ -1,0 +1,58 @@
+#include "platform/sound/microphone.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include "platform/owned.h"
+
+namespace platform {
+namespace {
+
+constexpr int buffered_seconds = 4;
+
+}  // namespace
+
+struct OpenAlMicrophone::Capture {
+  Owned<ALCdevice, alcCaptureCloseDevice> device;
+};
+
+OpenAlMicrophone::OpenAlMicrophone() = default;
+OpenAlMicrophone::~OpenAlMicrophone() = default;
+
+bool OpenAlMicrophone::exists() {
+  const ALCchar* names = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
+  return names != nullptr && *names != '\0';
+}
+
+bool OpenAlMicrophone::open() {
+  close();
+  Capture capture;
+  capture.device.reset(
+      alcCaptureOpenDevice(nullptr, sample_rate, AL_FORMAT_MONO16, buffered_seconds * sample_rate));
+  if (!capture.device) {
+    return false;
+  }
+  alcCaptureStart(capture.device.get());
+  if (alcGetError(capture.device.get()) != ALC_NO_ERROR) {
+    return false;
+  }
+  capture_ = std::make_unique<Capture>(std::move(capture));
+  return true;
+}
+
+void OpenAlMicrophone::close() { capture_.reset(); }
+
+Microphone::Samples OpenAlMicrophone::read() {
+  if (!capture_) {
+    return {};
+  }
+  ALCint count = 0;
+  alcGetIntegerv(capture_->device.get(), ALC_CAPTURE_SAMPLES, 1, &count);
+  Samples samples(count);
+  if (count > 0) {
+    alcCaptureSamples(capture_->device.get(), samples.data(), count);
+  }
+  return samples;
+}
+
+}  // namespace platform
