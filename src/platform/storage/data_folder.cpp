@@ -114,9 +114,8 @@ Result<fs::path> prepare_data_folder() {
   return folder;
 }
 
-DataFolder::DataFolder(fs::path folder, runtime::Log& log) : folder_(std::move(folder)), log_(log) {
-  PartialFile::clear_leftovers(folder_);
-}
+DataFolder::DataFolder(fs::path folder, runtime::Log& log)
+    : folder_(std::move(folder)), log_(log) {}
 
 fs::path DataFolder::path_of(std::string_view name) const { return folder_ / name; }
 

@@ -2,6 +2,7 @@
 
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -16,33 +17,36 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kNeverInAValue{"\r\n\0", 3};
 
 // SimpleIni allocates for every line, and compares the whole section name for every key. Without
-// these limits a few megabytes can cost it a hundred of memory, or hours.
+// these limits a file of a few megabytes could exhaust memory or hang the app.
 constexpr int kMaxLines = 10'000;
 constexpr std::size_t kMaxHeaderLength = 128;
 
+/// Skips blanks and line ends, and blanks out byte order marks on the way.
+char* start_of_next_line(char* text) {
+  while (true) {
+    text += std::strspn(text, " \t\r\n");
+    if (std::strncmp(text, kByteOrderMark.data(), kByteOrderMark.size()) != 0) {
+      return text;
+    }
+    std::fill_n(text, kByteOrderMark.size(), ' ');
+  }
+}
+
 /// Turns overlong and unclosed section headers into comments. False if there are too many lines.
 bool tame_lines(std::string& text) {
-  int lines = 0;
-  for (char* line = text.data(); *(line += std::strspn(line, " \t\r\n")) != '\0';) {
+  char* line = start_of_next_line(text.data());
+  for (int count = 0; count < kMaxLines && *line != '\0'; ++count) {
     const std::size_t length = std::strcspn(line, "\r\n");
     if (*line == '[' && std::string_view(line, length).find(']') >= kMaxHeaderLength) {
       *line = ';';
     }
-    if (++lines > kMaxLines) {
-      return false;
-    }
-    line += length;
+    line = start_of_next_line(line + length);
   }
-  return true;
+  return *line == '\0';
 }
 
 std::optional<Failure> load(CSimpleIniCaseA& ini, std::string text) {
   std::erase(text, '\0');  // SimpleIni would take one for the end of the file.
-  std::size_t start = 0;
-  while (std::string_view(text).substr(start).starts_with(kByteOrderMark)) {
-    start += kByteOrderMark.size();
-  }
-  text.erase(0, start);
   if (!tame_lines(text)) {
     return Failure{"too many lines"};
   }
