@@ -13,12 +13,12 @@ using runtime::Sprite;
 inline constexpr runtime::Size interface_size{850, 500};
 inline constexpr double stage_height = 8000;
 
-inline constexpr Font font0{36};  ///< Lyrics.
-inline constexpr Font font1{24};  ///< Song titles and the elapsed time.
-inline constexpr Font font3{26};  ///< Figures: percent, volume, nudges.
-inline constexpr Font font4{19};  ///< Toasts and other notices.
-inline constexpr Font font5{28};  ///< The loading text.
-inline constexpr Font font6{13};  ///< Labels of the playback arrows.
+inline constexpr Font font0{36};      ///< Lyrics.
+inline constexpr Font font1{24, 1};   ///< Song titles and the elapsed time.
+inline constexpr Font font3{26, -1};  ///< Figures: percent, volume, nudges.
+inline constexpr Font font4{19};      ///< Toasts and other notices.
+inline constexpr Font font5{28};      ///< The loading text.
+inline constexpr Font font6{13, -3};  ///< Labels of the playback arrows, raised clear of the time.
 
 // The menu.
 inline constexpr Sprite image18{"menu_backdrop", interface_size};  ///< Its backdrop.
@@ -46,8 +46,8 @@ inline constexpr Sprite pause_strip{
     "", {sprite5.size.width, stage_height}, {sprite5.origin.x, 0}, 2};
 inline constexpr Sprite sprite12{"record", {72, 72}, {36, 36}, 2};     ///< The record button.
 inline constexpr Sprite spr_ulang{"playback", {72, 72}, {36, 36}, 2};  ///< "Again": play and stop.
-inline constexpr Sprite spr_up{"arrow_up", {76, 130}, {37, 40}};  ///< With a plate for the figure.
-inline constexpr Sprite spr_down{"arrow_down", {76, 55}, {37, 40}};
+inline constexpr Sprite spr_up{"arrow_up", {76, 130}, {37, 43}};  ///< With a plate for the figure.
+inline constexpr Sprite spr_down{"arrow_down", {76, 55}, {37, 43}};
 inline constexpr Sprite notice_plate{"notice_plate", {140, 28}, {70, 3}};
 
 // House advertisements.

@@ -40,7 +40,7 @@ void Canvas::draw_text(Point position, std::string_view text, Paragraph paragrap
   const double row_height = typeface_.line_height() * font.size;
   const double separation = paragraph.line_separation.value_or(row_height);
 
-  Point corner = position - view_.corner();
+  Point corner = position - view_.corner() + Point{0, font.drop};
   if (vertical == VerticalAlignment::middle) {
     corner.y -= ((rows - 1) * separation + row_height) / 2;
   }

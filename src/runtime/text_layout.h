@@ -13,6 +13,7 @@ namespace runtime {
 /// The app's one typeface at some size.
 struct Font {
   double size = 0;  ///< Room units to the em.
+  double drop = 0;  ///< How much lower than the face's own measures its lines are set.
 
   friend constexpr bool operator==(Font, Font) = default;
 };
