@@ -20,8 +20,13 @@ OpenAlMicrophone::OpenAlMicrophone() = default;
 OpenAlMicrophone::~OpenAlMicrophone() = default;
 
 bool OpenAlMicrophone::exists() {
-  const ALCchar* names = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
-  return names != nullptr && *names != '\0';
+  // Listing the devices asks the sound server, so a yes is kept. If the microphone has gone since,
+  // open() finds out.
+  if (!found_) {
+    const ALCchar* names = alcGetString(nullptr, ALC_CAPTURE_DEVICE_SPECIFIER);
+    found_ = names != nullptr && *names != '\0';
+  }
+  return found_;
 }
 
 bool OpenAlMicrophone::open() {

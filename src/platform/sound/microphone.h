@@ -39,6 +39,7 @@ class OpenAlMicrophone final : public Microphone {
  private:
   struct Capture;
   std::unique_ptr<Capture> capture_;
+  bool found_ = false;
 };
 
 }  // namespace platform

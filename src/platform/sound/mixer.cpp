@@ -177,7 +177,7 @@ Stream* Mixer::find(runtime::SoundInstance instance) {
 }
 
 std::unique_ptr<Stream> Mixer::open_stream(const runtime::Sound& sound) {
-  auto stream = Stream::open(sound, *output_);
+  auto stream = Stream::open(sound, [this] { return output_->time(); });
   if (!stream) {
     log_.write(stream.failure().message);
     return nullptr;
@@ -203,6 +203,9 @@ bool Mixer::make_room(int priority) {
 void Mixer::drop_finished() {
   // A card that has gone would never play anything to its end.
   const bool lost = !output_->connected();
+  if (lost && !sounds_.empty()) {
+    log_.write("The sound card has gone: the sound was stopped");
+  }
   std::erase_if(sounds_,
                 [&](const auto& entry) { return lost || entry.second.stream->finished(); });
   if (voice_ && (lost || voice_->finished())) {

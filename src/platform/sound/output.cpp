@@ -2,6 +2,7 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -12,7 +13,14 @@ Output::Selection::~Selection() { alcSetThreadContext(nullptr); }
 
 std::unique_ptr<Output> Output::open_card(int sample_rate) {
   const std::array attributes{ALC_FREQUENCY, sample_rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
-  return start(Device(alcOpenDevice(nullptr)), attributes.data());
+  auto card = start(Device(alcOpenDevice(nullptr)), attributes.data());
+  if (card) {
+    constexpr double periods_buffered = 3;
+    ALCint periods_per_second = 0;
+    alcGetIntegerv(card->device_.get(), ALC_REFRESH, 1, &periods_per_second);
+    card->usual_latency_ = periods_buffered / std::max(periods_per_second, 1);
+  }
+  return card;
 }
 
 std::unique_ptr<Output> Output::open_loopback(int sample_rate) {
@@ -42,8 +50,12 @@ Output::Time Output::time() const {
   constexpr double nanosecond = 1e-9;
   std::array<ALCint64SOFT, 2> values{};
   alcGetInteger64vSOFT(device_.get(), ALC_DEVICE_CLOCK_LATENCY_SOFT, values.size(), values.data());
-  const auto [clock, latency] = values;
-  return {.mixed = clock * nanosecond, .heard = (clock - latency) * nanosecond};
+  const double mixed = values[0] * nanosecond;
+  const double latency = values[1] * nanosecond;
+  // A sound server that has just woken up reports next to no latency for a second or two.
+  constexpr double least_believable_latency = 0.005;
+  return {.mixed = mixed,
+          .heard = mixed - (latency < least_believable_latency ? usual_latency_ : latency)};
 }
 
 bool Output::connected() const {

@@ -46,6 +46,7 @@ class Output {
 
   Device device_;
   Owned<ALCcontext, alcDestroyContext> context_;
+  double usual_latency_ = 0;  ///< Seconds.
 };
 
 }  // namespace platform

@@ -42,10 +42,10 @@ void Recording::add(runtime::TimePoint now, double song_position,
   }
 
   runtime::TimePoint latest = now;
-  for (auto block = held_.rbegin(); block != held_.rend(); ++block) {
-    block->end = std::min(block->end, latest);
-    latest = block->end - length_of(block->samples);
-  }
+  std::for_each(held_.rbegin(), held_.rend(), [&latest](Block& block) {
+    block.end = std::min(block.end, latest);
+    latest = block.end - length_of(block.samples);
+  });
 
   for (; !held_.empty() && held_.front().end < now - holding_time; held_.pop_front()) {
     write(held_.front());

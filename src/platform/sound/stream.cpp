@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -18,7 +20,7 @@ constexpr double shortest_skip = 0.001;
 }  // namespace
 
 runtime::Result<std::unique_ptr<Stream>> Stream::open(const runtime::Sound& sound,
-                                                      const Output& output) {
+                                                      DeviceClock clock) {
   const auto cannot_play = [&](const std::string& reason) {
     return runtime::Failure{"Cannot play " + sound.file.string() + ": " + reason};
   };
@@ -27,15 +29,15 @@ runtime::Result<std::unique_ptr<Stream>> Stream::open(const runtime::Sound& soun
   if (!decoder) {
     return cannot_play(decoder.failure().message);
   }
-  auto stream = std::make_unique<Stream>(std::move(*decoder), start_position, output);
+  auto stream = std::make_unique<Stream>(std::move(*decoder), start_position, std::move(clock));
   if (stream->finished()) {
     return cannot_play("it holds no sound");
   }
   return stream;
 }
 
-Stream::Stream(Decoder decoder, double start_position, const Output& output)
-    : output_(output),
+Stream::Stream(Decoder decoder, double start_position, DeviceClock clock)
+    : clock_(std::move(clock)),
       decoder_(std::move(decoder)),
       queue_position_(start_position),
       heard_(start_position) {
@@ -95,7 +97,7 @@ double Stream::heard_position() {
   const Cursor mixed = cursor();
   // What was mixed before a pause is still on its way to the listener for a moment.
   const double mixed_until = paused_ ? changed_at_.mixed : mixed.time;
-  const double on_its_way = std::max(0.0, mixed_until - output_.time().heard);
+  const double on_its_way = std::max(0.0, mixed_until - clock_().heard);
   heard_ = std::max(heard_, mixed.position - on_its_way);
   return heard_;
 }
@@ -168,7 +170,7 @@ void Stream::skip(double seconds) {
 // The card applies a pitch to whole periods of some 23 ms, so a pitch held for one frame would
 // count for one period, two or none. A skip makes up the difference from the time really held.
 void Stream::settle_pitch() {
-  const Output::Time now = output_.time();
+  const Output::Time now = clock_();
   if (!paused_) {
     const double due = (pitch_ - 1) * (now.heard - changed_at_.heard);
     const double gained = (pitch_ - 1) * (now.mixed - changed_at_.mixed);

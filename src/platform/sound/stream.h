@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "platform/sound/al_object.h"
@@ -17,11 +18,12 @@ namespace platform {
 class Stream {
  public:
   static constexpr double buffer_seconds = 0.1;
+  using DeviceClock = std::function<Output::Time()>;
 
   /// The stream starts paused.
   static runtime::Result<std::unique_ptr<Stream>> open(const runtime::Sound& sound,
-                                                       const Output& output);
-  Stream(Decoder decoder, double start_position, const Output& output);
+                                                       DeviceClock clock);
+  Stream(Decoder decoder, double start_position, DeviceClock clock);
 
   /// Replaces what has been played. Due about once a buffer; several may pass without harm.
   void feed();
@@ -58,7 +60,7 @@ class Stream {
   void skip(double seconds);
   void settle_pitch();
 
-  const Output& output_;
+  DeviceClock clock_;
   Decoder decoder_;
   std::deque<Piece> queue_;  // Before the source, which must let go of the buffers first.
   AlSource source_;
