@@ -61,6 +61,7 @@ void Obj_Play::on_key_pressed(runtime::Key key) {
 }
 
 void Obj_Play::on_update() {
+  TakeButton::on_update();
   if (!stage_is_fading()) {
     audio_.set_master_gain(volum());
   }

@@ -50,6 +50,7 @@ void Obj_Record::on_key_pressed(runtime::Key key) {
 }
 
 void Obj_Record::on_update() {
+  TakeButton::on_update();
   if (!shows_recording()) {
     return;
   }

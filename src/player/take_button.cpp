@@ -5,16 +5,17 @@
 
 namespace player {
 
+void TakeButton::on_update() {
+  // Not in the alarm itself: the back key may begin the fade later in the same frame.
+  if (restart_due_ && !stage_is_fading()) {
+    world().restart_room();
+  }
+}
+
 void TakeButton::silence_and_restart(int alarm, int frames) {
   audio_.stop_all();
   set_alarm(alarm, frames);
   restart_pending_ = true;
-}
-
-void TakeButton::restart() {
-  if (!stage_is_fading()) {
-    world().restart_room();
-  }
 }
 
 bool TakeButton::stage_is_fading() const { return world().exists<obj_background_kembali>(); }

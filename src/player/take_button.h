@@ -18,6 +18,8 @@ class TakeButton : public runtime::Object {
              lyrics::SongDispatch dispatch)
       : state_(state), audio_(audio), recorder_(recorder), dispatch_(dispatch) {}
 
+  void on_update() override;
+
   /// True while silence does not mean that the song is over.
   virtual bool expects_silence() const { return restart_pending_; }
 
@@ -30,7 +32,7 @@ class TakeButton : public runtime::Object {
 
   /// Stops all audio and sets the alarm, whose handler is to call `restart`.
   void silence_and_restart(int alarm, int frames);
-  void restart();
+  void restart() { restart_due_ = true; }
   /// True once the back key's fade has begun. Nothing may then keep the stage from ending.
   bool stage_is_fading() const;
   void line_voice_up_with_song();
@@ -42,6 +44,7 @@ class TakeButton : public runtime::Object {
 
  private:
   bool restart_pending_ = false;
+  bool restart_due_ = false;
 };
 
 }  // namespace player
