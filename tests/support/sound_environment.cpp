@@ -9,6 +9,8 @@ namespace {
 
 }  // namespace
 
-// libsndfile does not free this when it rejects an Ogg whose headers are cut short.
+// libsndfile does not free these when it rejects an Ogg whose headers are damaged.
 // NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:vorbis_info_init\nleak:vorbis_synthesis_headerin";
+}
