@@ -28,9 +28,6 @@ constexpr std::size_t kThreads = 16;  // Each held transfer takes one.
 constexpr std::size_t kTricklePieces = 40;
 constexpr std::chrono::milliseconds kTricklePause{25};
 
-// Before main, because changing the environment is not safe once threads run.
-[[maybe_unused]] const int kProxiesBypassed = ::setenv("no_proxy", "*", 1);
-
 enum class Delivery { whole, held, cut, trickled };
 
 void allow_address_reuse(int socket) {

@@ -10,7 +10,7 @@ namespace support {
 /// A real web host on a free loopback port, running from its construction on. Thread-safe.
 ///
 /// Files go by their plain names ("global link.ini"); a request's query is ignored, and an unknown
-/// name is answered with 404. A program that uses this class ignores the user's proxy settings.
+/// name is answered with 404.
 class LocalHost {
  public:
   /// PEM files that make the host speak HTTPS.
