@@ -19,14 +19,14 @@
 namespace support {
 namespace {
 
-constexpr const char* kAddress = "127.0.0.1";
-constexpr const char* kContentType = "application/octet-stream";
-constexpr int kOk = 200;
-constexpr int kFound = 302;
-constexpr int kNotFound = 404;
-constexpr std::size_t kThreads = 16;  // Each held transfer takes one.
-constexpr std::size_t kTricklePieces = 40;
-constexpr std::chrono::milliseconds kTricklePause{25};
+constexpr const char* loopback = "127.0.0.1";
+constexpr const char* content_type = "application/octet-stream";
+constexpr int ok = 200;
+constexpr int found = 302;
+constexpr int not_found = 404;
+constexpr std::size_t threads = 16;  // Each held transfer takes one.
+constexpr std::size_t trickle_pieces = 40;
+constexpr std::chrono::milliseconds trickle_pause{25};
 
 enum class Delivery { whole, held, cut, trickled };
 
@@ -56,7 +56,7 @@ class LocalHost::Site {
  public:
   struct Page {
     std::optional<std::string> bytes;
-    int status = kOk;
+    int status = ok;
     std::string location;
     int requests = 0;
     /// Shared with the transfers that began under it.
@@ -98,15 +98,15 @@ class LocalHost::Site {
     Page& page = pages_[name];
     ++page.requests;
     auto bytes = page.bytes ? page.bytes : file_in_folder(name);
-    response.status = page.status == kOk && !bytes ? kNotFound : page.status;
+    response.status = page.status == ok && !bytes ? not_found : page.status;
     if (!page.location.empty()) {
       response.set_header("Location", page.location);
     }
-    if (response.status != kOk || !bytes) {
+    if (response.status != ok || !bytes) {
       response.set_content("<html>Not here</html>", "text/html");
     } else if (const std::size_t size = bytes->size(); size > 0) {
       response.set_content_provider(
-          size, kContentType,
+          size, content_type,
           [this, body = std::move(*bytes), delivery = page.delivery](
               std::size_t offset, std::size_t /*length*/, httplib::DataSink& sink) {
             const auto length = next_piece(*delivery, offset, body.size());
@@ -128,8 +128,8 @@ class LocalHost::Site {
                                         std::size_t size) {
     std::unique_lock lock(mutex_);
     if (delivery == Delivery::trickled) {
-      changed_.wait_for(lock, kTricklePause, [&] { return !open_; });
-      return std::min(size - sent, size / kTricklePieces + 1);
+      changed_.wait_for(lock, trickle_pause, [&] { return !open_; });
+      return std::min(size - sent, size / trickle_pieces + 1);
     }
     if (sent < size / 2) {
       return size / 2 - sent;
@@ -154,7 +154,7 @@ class LocalHost::Listener {
   Listener(Site& site, std::optional<Tls> tls) : site_(site), tls_(std::move(tls)) {}
 
   std::string url() const {
-    return std::string(tls_ ? "https://" : "http://") + kAddress + ":" + std::to_string(port_);
+    return std::string(tls_ ? "https://" : "http://") + loopback + ":" + std::to_string(port_);
   }
 
   void start() {
@@ -187,7 +187,7 @@ class LocalHost::Listener {
         tls_ ? std::make_unique<httplib::SSLServer>(tls_->certificate.c_str(),
                                                     tls_->private_key.c_str())
              : std::make_unique<httplib::Server>();
-    server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    server->new_task_queue = [] { return new httplib::ThreadPool(threads); };
     server->set_keep_alive_max_count(1);  // An idle connection would delay a stop.
     server->set_tcp_nodelay(true);
     server->Get("/.*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -197,7 +197,7 @@ class LocalHost::Listener {
       allow_address_reuse(socket);
       listening_socket_ = socket;
     });
-    if (!server->bind_to_port(kAddress, port_)) {
+    if (!server->bind_to_port(loopback, port_)) {
       throw std::runtime_error("cannot listen on " + url());
     }
     // With the library's backlog of five, a burst of requests waits a second for a retry.
@@ -235,7 +235,7 @@ int LocalHost::requests(const std::string& name) const {
 
 void LocalHost::serve(const std::string& name, std::string bytes) {
   site_->with_page(name, [&](Site::Page& page) { page.bytes = std::move(bytes); });
-  answer_with(name, kOk);
+  answer_with(name, ok);
 }
 
 void LocalHost::answer_with(const std::string& name, int status) {
@@ -247,7 +247,7 @@ void LocalHost::answer_with(const std::string& name, int status) {
 
 void LocalHost::redirect(const std::string& name, std::string location) {
   site_->with_page(name, [&](Site::Page& page) {
-    page.status = kFound;
+    page.status = found;
     page.location = std::move(location);
   });
 }

@@ -78,7 +78,7 @@ class Phone {
   void step(int frames = 1, runtime::Duration duration = runtime::nominal_frame);
   /// The number of frames that ran, or none if the limit came first.
   std::optional<int> step_until(const std::function<bool()>& done, int limit = 1000);
-  std::optional<int> step_until_room(runtime::RoomId room, int limit = 1000);
+  std::optional<int> step_until_room(runtime::RoomId id, int limit = 1000);
 
   // Input. Each runs the frames that it needs; the last of them is the one in which it acts.
   void tap(runtime::Point point);

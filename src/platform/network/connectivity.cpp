@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-constexpr std::chrono::seconds kLookInterval{1};
+constexpr std::chrono::seconds look_interval{1};
 
 bool outside_interface_is_up() {
   ifaddrs* first = nullptr;
@@ -17,9 +17,9 @@ bool outside_interface_is_up() {
     return false;
   }
   const Owned<ifaddrs, ::freeifaddrs> list(first);
-  constexpr unsigned kWorking = IFF_UP | IFF_RUNNING;  // Switched on, and with a cable or signal.
+  constexpr unsigned working = IFF_UP | IFF_RUNNING;  // Switched on, and with a cable or signal.
   for (const ifaddrs* entry = list.get(); entry != nullptr; entry = entry->ifa_next) {
-    if ((entry->ifa_flags & (kWorking | IFF_LOOPBACK)) == kWorking) {
+    if ((entry->ifa_flags & (working | IFF_LOOPBACK)) == working) {
       return true;
     }
   }
@@ -37,7 +37,7 @@ bool Connectivity::is_connected() {
   }
   if (const auto now = std::chrono::steady_clock::now(); now >= next_look_) {
     interface_is_up_ = outside_interface_is_up();
-    next_look_ = now + kLookInterval;
+    next_look_ = now + look_interval;
   }
   return interface_is_up_;
 }

@@ -10,7 +10,7 @@ namespace {
 using runtime::DownloadStatus;
 using runtime::Failure;
 
-constexpr std::chrono::hours kIdleSleep{1};  // libcurl has no way to say "until woken".
+constexpr std::chrono::hours idle_sleep{1};  // libcurl has no way to say "until woken".
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void Downloader::end(Transfers::iterator transfer, const std::optional<Failure>&
 
 std::chrono::milliseconds Downloader::time_to_next_deadline() const {
   const auto now = Transfer::Clock::now();
-  auto deadline = now + kIdleSleep;
+  auto deadline = now + idle_sleep;
   for (const Transfer& transfer : transfers_) {
     deadline = std::min(deadline, transfer.stall_deadline());
   }

@@ -20,13 +20,13 @@ class Downloader;
 /// Downloads over HTTP and HTTPS. Called from one thread; the work is done on another.
 class HttpNetwork final : public runtime::Network {
  public:
-  static constexpr std::chrono::seconds kDefaultStallLimit{30};
+  static constexpr std::chrono::seconds default_stall_limit{30};
 
   struct Options {
     std::filesystem::path folder;  ///< Where downloads land.
     std::string host_url;          ///< The build's host. On loopback it needs no network.
     /// A transfer fails after this long without a byte.
-    std::chrono::milliseconds stall_limit = kDefaultStallLimit;
+    std::chrono::milliseconds stall_limit = default_stall_limit;
     /// Certificates to trust, in place of the system's bundle.
     std::optional<std::filesystem::path> ca_file = std::nullopt;
   };

@@ -11,11 +11,11 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kMaxLinkLength = 8192;  // About what web servers accept.
+constexpr std::size_t max_link_length = 8192;  // About what web servers accept.
 
 /// None if `text` is no URL.
 std::optional<std::string> part_of(const std::string& text, CURLUPart which) {
-  if (text.size() > kMaxLinkLength || text.find('\0') != std::string::npos) {
+  if (text.size() > max_link_length || text.find('\0') != std::string::npos) {
     return std::nullopt;
   }
   const Owned<CURLU, curl_url_cleanup> url(curl_url());

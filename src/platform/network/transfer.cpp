@@ -10,8 +10,8 @@ namespace {
 
 using runtime::Failure;
 
-constexpr const char* kProtocols = "http,https";
-constexpr long kMaxRedirects = 10;
+constexpr const char* protocols = "http,https";
+constexpr long max_redirects = 10;
 
 bool is_success(long http_status) { return http_status >= 200 && http_status < 300; }
 
@@ -70,9 +70,9 @@ bool Transfer::configure() {
   if (settings_.ca_file && !set(CURLOPT_CAINFO, settings_.ca_file->c_str())) {
     return false;
   }
-  return set(CURLOPT_URL, request_.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
-         set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, kMaxRedirects) &&
-         set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols) &&
+  return set(CURLOPT_URL, request_.url.c_str()) && set(CURLOPT_PROTOCOLS_STR, protocols) &&
+         set(CURLOPT_FOLLOWLOCATION, 1L) && set(CURLOPT_MAXREDIRS, max_redirects) &&
+         set(CURLOPT_REDIR_PROTOCOLS_STR, protocols) &&
          set(CURLOPT_FAILONERROR, 1L) &&  // An error page is not progress.
          set(CURLOPT_NOSIGNAL, 1L) &&     // Signal handlers belong to the whole process.
          set(CURLOPT_QUICK_EXIT, 1L) &&   // Giving up does not wait for a hanging name look-up.

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 using runtime::Failure;
 using runtime::Result;
 
-constexpr std::string_view kFolderName = "karaoke";
-constexpr std::uintmax_t kMaxIniBytes = 4 << 20;
-constexpr std::size_t kMaxKeptSections = 8;  // The menu reads six files over and over.
+constexpr std::string_view folder_name = "karaoke";
+constexpr std::uintmax_t max_ini_bytes = 4 << 20;
+constexpr std::size_t max_kept_sections = 8;  // The menu reads six files over and over.
 
 /// By the XDG rules, a variable that is empty or holds a relative path counts as unset.
 std::optional<fs::path> folder_in_variable(const char* variable) {
@@ -58,7 +58,7 @@ Result<std::string> read_text(const fs::path& file) {
     return Failure{"it cannot be opened"};
   }
   const std::uintmax_t size = stream.tellg();
-  if (size > kMaxIniBytes) {
+  if (size > max_ini_bytes) {
     return Failure{"it is too large"};
   }
   std::string text(size, '\0');
@@ -100,7 +100,7 @@ Result<fs::path> prepare_data_folder() {
   if (!home) {
     return Failure{"no data folder: neither XDG_DATA_HOME nor HOME is an absolute path"};
   }
-  const fs::path folder = *home / kFolderName;
+  const fs::path folder = *home / folder_name;
   std::error_code error;
   if (fs::create_directories(folder, error)) {
     fs::permissions(folder, fs::perms::owner_all, error);
@@ -146,7 +146,7 @@ std::shared_ptr<const runtime::IniSection> DataFolder::read_ini(std::string_view
     kept->values = std::make_shared<const runtime::IniSection>(parse(name, section));
   }
   kept_.splice(kept_.begin(), kept_, kept);
-  if (kept_.size() > kMaxKeptSections) {
+  if (kept_.size() > max_kept_sections) {
     kept_.pop_back();
   }
   return kept_.front().values;

@@ -10,7 +10,7 @@ namespace platform {
 class FileDescriptor {
  public:
   explicit FileDescriptor(int number) : number_(number) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : number_(std::exchange(other.number_, kNone)) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : number_(std::exchange(other.number_, none)) {}
   FileDescriptor& operator=(FileDescriptor&&) = delete;
   ~FileDescriptor() {
     if (*this) {
@@ -18,11 +18,11 @@ class FileDescriptor {
     }
   }
 
-  explicit operator bool() const { return number_ != kNone; }
+  explicit operator bool() const { return number_ != none; }
   int get() const { return number_; }
 
  private:
-  static constexpr int kNone = -1;
+  static constexpr int none = -1;
   int number_;
 };
 

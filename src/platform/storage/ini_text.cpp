@@ -12,32 +12,32 @@ namespace {
 
 using runtime::Failure;
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kNeverInAValue{"\r\n\0", 3};
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view blanks = " \t";
+constexpr std::string_view never_in_a_value{"\r\n\0", 3};
 
 // SimpleIni allocates for every line, and compares the whole section name for every key. Without
 // these limits a file of a few megabytes could exhaust memory or hang the app.
-constexpr int kMaxLines = 10'000;
-constexpr std::size_t kMaxHeaderLength = 128;
+constexpr int max_lines = 10'000;
+constexpr std::size_t max_header_length = 128;
 
 /// Skips blanks and line ends, and blanks out byte order marks on the way.
 char* start_of_next_line(char* text) {
   while (true) {
     text += std::strspn(text, " \t\r\n");
-    if (std::strncmp(text, kByteOrderMark.data(), kByteOrderMark.size()) != 0) {
+    if (std::strncmp(text, byte_order_mark.data(), byte_order_mark.size()) != 0) {
       return text;
     }
-    std::fill_n(text, kByteOrderMark.size(), ' ');
+    std::fill_n(text, byte_order_mark.size(), ' ');
   }
 }
 
 /// Turns overlong and unclosed section headers into comments. False if there are too many lines.
 bool tame_lines(std::string& text) {
   char* line = start_of_next_line(text.data());
-  for (int count = 0; count < kMaxLines && *line != '\0'; ++count) {
+  for (int count = 0; count < max_lines && *line != '\0'; ++count) {
     const std::size_t length = std::strcspn(line, "\r\n");
-    if (*line == '[' && std::string_view(line, length).find(']') >= kMaxHeaderLength) {
+    if (*line == '[' && std::string_view(line, length).find(']') >= max_header_length) {
       *line = ';';
     }
     line = start_of_next_line(line + length);
@@ -58,7 +58,7 @@ std::optional<Failure> load(CSimpleIniCaseA& ini, std::string text) {
 
 std::string quoted_if_needed(const std::string& value) {
   const auto lost_in_reading = [](char edge) {
-    return edge == '"' || kBlanks.find(edge) != std::string_view::npos;
+    return edge == '"' || blanks.find(edge) != std::string_view::npos;
   };
   if (!value.empty() && (lost_in_reading(value.front()) || lost_in_reading(value.back()))) {
     return '"' + value + '"';
@@ -94,7 +94,7 @@ runtime::Result<std::string> set_ini_entries(std::string text, std::string_view 
   }
   const std::string section_name(section);
   for (const auto& [key, value] : entries) {
-    if (value.find_first_of(kNeverInAValue) != std::string::npos ||
+    if (value.find_first_of(never_in_a_value) != std::string::npos ||
         ini.SetValue(section_name.c_str(), key.c_str(), quoted_if_needed(value).c_str()) < 0) {
       return Failure{"the value of " + key + " cannot be stored"};
     }

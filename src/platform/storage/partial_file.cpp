@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kNamePrefix = ".partial-";
+constexpr std::string_view name_prefix = ".partial-";
 
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
@@ -24,7 +24,7 @@ bool try_lock(const FileDescriptor& file) { return ::flock(file.get(), LOCK_EX |
 }  // namespace
 
 runtime::Result<PartialFile> PartialFile::create_in(const fs::path& folder) {
-  std::string path = (folder / kNamePrefix).string() + "XXXXXX";
+  std::string path = (folder / name_prefix).string() + "XXXXXX";
   FileDescriptor file(::mkostemp(path.data(), O_CLOEXEC));
   if (!file) {
     return runtime::Failure{last_error().message()};
@@ -36,7 +36,7 @@ runtime::Result<PartialFile> PartialFile::create_in(const fs::path& folder) {
 void PartialFile::clear_leftovers(const fs::path& folder) {
   std::error_code ignored;
   for (fs::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
-    if (entry->path().filename().string().starts_with(kNamePrefix)) {
+    if (entry->path().filename().string().starts_with(name_prefix)) {
       const FileDescriptor file(::open(entry->path().c_str(), O_RDWR | O_CLOEXEC));
       if (file && try_lock(file)) {
         fs::remove(entry->path(), ignored);

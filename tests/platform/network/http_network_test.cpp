@@ -39,11 +39,11 @@ using testing::SizeIs;
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPatience = 20s;  // Below the stall limit, so that a stall explains no answer.
-constexpr int kBodySize = 200'000;
+constexpr auto patience = 20s;  // Below the stall limit, so that a stall explains no answer.
+constexpr int body_size = 200'000;
 
 void wait_until(const std::function<bool()>& condition) {
-  const auto deadline = Clock::now() + kPatience;
+  const auto deadline = Clock::now() + patience;
   while (!condition()) {
     if (Clock::now() > deadline) {
       throw std::runtime_error("waited in vain");
@@ -55,7 +55,7 @@ void wait_until(const std::function<bool()>& condition) {
 /// Holds every byte value, in an order that shows a misplaced piece.
 std::string make_body() {
   std::string body;
-  for (int index = 0; index < kBodySize; ++index) {
+  for (int index = 0; index < body_size; ++index) {
     body += static_cast<char>(index % 257);
   }
   return body;
@@ -101,7 +101,7 @@ class HttpNetworkTest : public testing::Test {
     const DownloadId id = network->download(host.url_of("file"), "target", Payload::any);
     wait_until([&] {
       take_answers();
-      return latest.contains(id) && latest[id].sizeDownloaded == kBodySize / 2;
+      return latest.contains(id) && latest[id].sizeDownloaded == body_size / 2;
     });
     return id;
   }
@@ -132,7 +132,7 @@ TEST_F(HttpNetworkTest, ReportsProgressAndNamesTheFileOnlyWhenWhole) {
   EXPECT_TRUE(network->is_connected());
   const DownloadId id = start_and_hold_half_way();
   EXPECT_EQ(latest[id].status, DownloadStatus::progress);
-  EXPECT_EQ(latest[id].contentLength, kBodySize);
+  EXPECT_EQ(latest[id].contentLength, body_size);
   EXPECT_FALSE(std::filesystem::exists(folder / "target"));
 
   host.release("file");
@@ -219,7 +219,7 @@ TEST_F(HttpNetworkTest, GivesUpOnASilentHostButNotOnASlowOne) {
 
 TEST_F(HttpNetworkTest, FailsWhenTheFileCannotBeStored) {
   {
-    const support::FullDisk full(kBodySize - 1);
+    const support::FullDisk full(body_size - 1);
     expect_failure(host.url_of("file"), "too large");
   }
   std::filesystem::remove(folder / "target");
@@ -246,14 +246,14 @@ TEST_F(HttpNetworkTest, ProgressDoesNotPileUpWhileNobodyAsks) {
   wait_until([&] { return std::filesystem::exists(folder / "target"); });
   const auto answers = network->take_answers();
   ASSERT_THAT(answers, SizeIs(testing::AnyOf(1, 2)));  // The last answer may be on its way.
-  EXPECT_EQ(answers.front().sizeDownloaded, kBodySize);
+  EXPECT_EQ(answers.front().sizeDownloaded, body_size);
 }
 
 TEST_F(HttpNetworkTest, ClosingMidTransferDoesNotWaitAndLeavesNothing) {
   start_and_hold_half_way();
   const auto before = Clock::now();
   network.reset();
-  EXPECT_LT(Clock::now() - before, kPatience);
+  EXPECT_LT(Clock::now() - before, patience);
   EXPECT_THAT(names_in(folder.path()), IsEmpty());
 }
 

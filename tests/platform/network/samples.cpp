@@ -16,9 +16,9 @@ namespace {
 
 using platform::Owned;
 
-constexpr int kSampleRate = 22050;
-constexpr float kRadiansPerFrame = 0.1F;
-constexpr long kSecondsValid = 3600;
+constexpr int sample_rate = 22050;
+constexpr float radians_per_frame = 0.1F;
+constexpr long seconds_valid = 3600;
 
 void require(bool done) {
   if (!done) {
@@ -35,10 +35,10 @@ Owned<BIO, BIO_free> new_file(const std::filesystem::path& path) {
 std::string tone(Container container, int frames) {
   std::vector<float> wave(frames);
   for (int frame = 0; frame < frames; ++frame) {
-    wave[frame] = std::sin(kRadiansPerFrame * frame) / 2;
+    wave[frame] = std::sin(radians_per_frame * frame) / 2;
   }
   SF_INFO info{};
-  info.samplerate = kSampleRate;
+  info.samplerate = sample_rate;
   info.channels = 1;
   info.format = container == Container::ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS
                                             : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -54,8 +54,8 @@ support::LocalHost::Tls certificate(const std::filesystem::path& folder, const s
   const Owned<X509, X509_free> owner(X509_new());
   X509* x509 = owner.get();
   X509_set_version(x509, X509_VERSION_3);
-  X509_gmtime_adj(X509_getm_notBefore(x509), -kSecondsValid);
-  X509_gmtime_adj(X509_getm_notAfter(x509), kSecondsValid);
+  X509_gmtime_adj(X509_getm_notBefore(x509), -seconds_valid);
+  X509_gmtime_adj(X509_getm_notAfter(x509), seconds_valid);
   X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "O", MBSTRING_ASC,
                              reinterpret_cast<const unsigned char*>("Karaoke tests"), -1, -1, 0);
   X509_set_issuer_name(x509, X509_get_subject_name(x509));
