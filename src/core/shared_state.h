@@ -57,6 +57,12 @@ struct SharedDefaults {
   std::string tesjaringan;                      ///< "Network test": the staged first title.
   /// "Algorithm": the cue times of the selected slot. Only the first `latch_count` are used.
   Numbered<CueTime, 1, 200> algoritma{500};
+
+  // Read by nothing. The refresh and the playback controller have members of the same names.
+  bool bisadownload = false;  ///< "May download".
+  int bisadownload100 = 1;    ///< Likewise.
+  int volume = 1;
+  int restart = 0;
 };
 
 /// All that crosses objects, rooms and restarts of the stage. The fields below are given their

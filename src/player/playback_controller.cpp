@@ -28,8 +28,8 @@ void Obj_Play::on_create() {
   self().layer = core::layer::controls;
   hu = state_.posisi;
   // This is the length of a frame that ended before the restart began, so none of the restart's
-  // own work is in it.
-  const double deltaspeed = world().frame_length();
+  // own work is in it. Time spent away says nothing about the frame rate either.
+  const double deltaspeed = world().phone_paused() ? 1 : world().frame_length();
   slowspeed = std::max(1, static_cast<int>(std::lround(nominal_frames_to_song * deltaspeed)));
 
   world().add_virtual_key({0, 280, 100, 100}, louder_key);

@@ -101,6 +101,7 @@ TEST_F(Recording, WalksEveryTransition) {
       {"Q+", "P", "recording, failed", 30, "record, song"},
       {"Q+", "P..P", "recording, failed", 30, "record, song"},
       {"Q+", "P..Q", "recording, failed", 5, "play"},
+      {"Q+", "Q....PQ........", "play, song", never, "stop, song"},
       // Ready: the song comes 8 frames after the latest start press, the stop button 10.
       {"Q+Q+", "Q.......", "play", never, "stop, song"},
       {"Q+Q+", "Q........", "play, song", never, "stop, song"},
