@@ -16,6 +16,7 @@ TEST(Syllables, FollowIndonesianSpellingUnlessMarked) {
       {"pantai bagaikan saudara kaubawa", "pan-tai ba-gai-kan sau-da-ra kau-ba-wa"},
       {"laut air kaum mau kebaikan", "la-ut a-ir ka-um ma-u ke-ba-i-kan"},
       {"kupu-kupu t'lah ‘kan tiada…", "ku-pu-ku-pu lah kan ti-a-da"},
+      {"istri amplop pengrajin", "is-tri am-plop peng-ra-jin"},
       {"menanda/i ta+ufan", "me-nan-da-i tau-fan"},
   };
   for (const auto& [written, sung] : cases) {

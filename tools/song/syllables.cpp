@@ -50,6 +50,16 @@ bool is_diphthong(std::string_view word, std::size_t second) {
   return is_among(endings, rest) || (is_among(stems_with_diphthong, stem) && rest.size() > 3);
 }
 
+/// How many of the consonants between two vowels open the second syllable: the last one, or the
+/// pair that spells one sound (ba-nyak) or glides into an l or r (is-tri).
+std::size_t opening_length(std::string_view consonants) {
+  const std::size_t count = consonants.size();
+  const bool digraph = count >= 2 && is_among(digraphs, consonants.substr(count - 2));
+  const bool glide = count >= 3 && (consonants.ends_with('l') || consonants.ends_with('r')) &&
+                     !is_among(digraphs, consonants.substr(count - 3, 2));
+  return digraph || glide ? 2 : std::min<std::size_t>(count, 1);
+}
+
 /// Adds the syllables of a run of lower-case letters that stands at `offset` in its line.
 void split_letters(std::string_view word, std::size_t offset, const Marks& marks, bool starts_word,
                    std::vector<Syllable>& syllables) {
@@ -65,9 +75,8 @@ void split_letters(std::string_view word, std::size_t offset, const Marks& marks
       const bool joined = consonants == 0 && (mark != marks.end() ? mark->second == join_mark
                                                                   : is_diphthong(word, at));
       if (!joined) {
-        // The last consonant, or the pair that spells one sound, opens the next syllable.
-        const bool digraph = consonants >= 2 && is_among(digraphs, word.substr(at - 2, 2));
-        const std::size_t start = offset + at - std::min<std::size_t>(consonants, digraph ? 2 : 1);
+        const std::size_t start =
+            offset + at - opening_length(word.substr(at - consonants, consonants));
         syllables.back().end = start;
         syllables.push_back({start, offset + word.size(), false});
       }
