@@ -17,3 +17,7 @@ namespace {
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:vorbis_info_init\nleak:vorbis_synthesis_headerin";
 }
+
+// The test host's library is not instrumented, so the guards of its local statics go unseen.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): likewise.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so"; }
