@@ -39,8 +39,8 @@ inline constexpr Sprite image23{"stage_backdrop_5", interface_size};
 inline constexpr Sprite sprite4{"stage_valance", {880, 56}, {440, 38}};  ///< The top decoration.
 inline constexpr Sprite sprite8{"sung_row", {850, 62}};  ///< The band behind the sung row.
 inline constexpr Sprite pointer{"pointer", {32, 36}, {16, -4}};
-/// The pause indicator. Its origin sets it left of the record button's key area.
-inline constexpr Sprite sprite5{"pause", {64, 64}, {94, -10}, 2};
+/// The pause indicator. Its origin sets it above the record button's key area and notice.
+inline constexpr Sprite sprite5{"pause", {64, 64}, {-12, 92}, 2};
 /// The unseen strip that takes the indicator's taps, wherever the view has scrolled to.
 inline constexpr Sprite pause_strip{
     "", {sprite5.size.width, stage_height}, {sprite5.origin.x, 0}, 2};
@@ -48,6 +48,7 @@ inline constexpr Sprite sprite12{"record", {72, 72}, {36, 36}, 2};     ///< The 
 inline constexpr Sprite spr_ulang{"playback", {72, 72}, {36, 36}, 2};  ///< "Again": play and stop.
 inline constexpr Sprite spr_up{"arrow_up", {76, 130}, {37, 43}};  ///< With a plate for the figure.
 inline constexpr Sprite spr_down{"arrow_down", {76, 55}, {37, 43}};
+inline constexpr Sprite time_plate{"time_plate", {190, 28}};
 inline constexpr Sprite notice_plate{"notice_plate", {140, 28}, {70, 3}};
 
 // House advertisements.
@@ -58,9 +59,9 @@ inline constexpr Sprite card_sync{"card_sync", interface_size};
 
 /// Every sprite that has art, so that a missing file is noticed at the start.
 inline constexpr std::array all_sprites{
-    image18,    menu_header, song_button, sprite15,    sprite17,        banner,    row_label,
-    row_button, toast_plate, image19,     card_record, card_more_songs, card_sync, image20,
-    image21,    image22,     image23,     sprite4,     sprite8,         pointer,   sprite5,
-    sprite12,   spr_ulang,   spr_up,      spr_down,    notice_plate};
+    image18,    menu_header, song_button, sprite15,    sprite17,        banner,      row_label,
+    row_button, toast_plate, image19,     card_record, card_more_songs, card_sync,   image20,
+    image21,    image22,     image23,     sprite4,     sprite8,         pointer,     sprite5,
+    sprite12,   spr_ulang,   spr_up,      spr_down,    time_plate,      notice_plate};
 
 }  // namespace core

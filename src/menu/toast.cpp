@@ -9,6 +9,8 @@ namespace menu {
 namespace {
 
 constexpr int steps = 50;
+// The plate is opaque sooner than the text, which could not be read over a title.
+constexpr int plate_steps = 12;
 
 }  // namespace
 
@@ -44,9 +46,10 @@ void Toast::on_draw(runtime::Canvas& canvas) {
   canvas.horizontal = runtime::HorizontalAlignment::centre;
   canvas.font = core::font4;
   canvas.colour = runtime::Colour::black;
-  canvas.alpha = static_cast<double>(a) / steps;
   pin_to_view({world().room().size.width / 2, 350});
+  canvas.alpha = std::min(1.0, static_cast<double>(a) / plate_steps);
   canvas.draw_sprite(core::toast_plate, 0, self().position);
+  canvas.alpha = static_cast<double>(a) / steps;
   canvas.draw_text(self().position, kind_->text);
   canvas.horizontal = runtime::HorizontalAlignment::left;
   canvas.alpha = 1;

@@ -32,6 +32,7 @@ void object76::on_draw(runtime::Canvas& canvas) {
     canvas.draw_text(world().view().corner() + offset, text);
   };
   const auto alignment_in_force = canvas.horizontal;
+  canvas.draw_sprite(core::time_plate, 0, world().view().corner() + runtime::Point{0, 472});
   canvas.font = core::font1;
   canvas.colour = runtime::Colour::white;
 

@@ -74,7 +74,7 @@ TEST_F(LoadingScreens, ATapOrTheBackKeyClosesTheCardAndReachesNothingElse) {
   launch();
   enter_stage_with(1);
   const std::vector<std::function<void()>> ways{[&] {
-                                                  tap({688, 452});
+                                                  tap({794, 350});
                                                 },
                                                 [&] {
                                                   tap({794, 452});

@@ -139,7 +139,7 @@ TEST_F(Clocks, ThePauseButtonWorksFarDownTheSheetAndApartFromTheRecordButton) {
     EXPECT_EQ(screen.picture(core::sprite5)->frame, paused ? 0 : 1);
     EXPECT_FALSE(state().bisarecord);
   }
-  tap({730, 452});
+  tap({button.x + 30, 415});
   EXPECT_TRUE(state().bisarecord);
   EXPECT_FALSE(state().jalan);
 }

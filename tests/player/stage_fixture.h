@@ -11,7 +11,7 @@ namespace player {
 
 class Stage : public testing::Test, public support::Phone {
  protected:
-  static constexpr runtime::Point pause_button{688, 452};
+  static constexpr runtime::Point pause_button{794, 350};
   static constexpr runtime::Point take_button{794, 452};
 
   /// The next frame is the stage's first.
