@@ -63,6 +63,21 @@ TEST_F(Rows, AnExtraSongDownloadsBehindTheGateAndCanThenBePicked) {
   EXPECT_TRUE(state().v[31] && state().versi2 && !state().versi3);
 }
 
+TEST_F(Rows, ThePercentFigureRoundsUpButNeverPastAHundred) {
+  launch_online();
+  tap_row(row_31);
+  const struct {
+    std::int64_t received;
+    std::int64_t length;
+    std::vector<std::string> figure;
+  } cases[] = {{1, 1000, {"1"}}, {57, 57, {"100"}}, {0, 1000, {}}, {500, -1, {}}};
+  for (const auto& [received, length, figure] : cases) {
+    network.pretend({network.latest_download, runtime::DownloadStatus::progress, length, received});
+    step();
+    EXPECT_EQ(screen.texts(core::font3), figure);
+  }
+}
+
 TEST_F(Rows, EveryBadAnswerFailsCleanlyAndTheNextTapSucceeds) {
   const std::string name = "lagu31.ogg";
   const std::pair<const char*, std::function<void()>> answers[] = {

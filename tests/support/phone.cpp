@@ -40,7 +40,8 @@ void SwitchedNetwork::wait_for_progress(std::int64_t bytes) {
 runtime::DownloadId SwitchedNetwork::download(std::string_view url, std::string_view file_name,
                                               runtime::Payload payload) {
   ++running_;
-  return real_.download(url, file_name, payload);
+  latest_download = real_.download(url, file_name, payload);
+  return latest_download;
 }
 
 std::vector<runtime::DownloadAnswer> SwitchedNetwork::take_answers() {

@@ -46,7 +46,10 @@ class SwitchedNetwork final : public runtime::Network {
       : real_({.folder = folder, .host_url = ""}, log) {}
 
   bool connected = false;
+  runtime::DownloadId latest_download{};
 
+  /// Gives the app an answer that no host sent.
+  void pretend(const runtime::DownloadAnswer& answer) { collected_.push_back(answer); }
   /// Lets answers through until no transfer runs.
   void finish_transfers();
   /// Lets answers through until one says that at least this many bytes of a file have come.
