@@ -36,15 +36,13 @@ void object76::on_draw(runtime::Canvas& canvas) {
   canvas.font = core::font1;
   canvas.colour = runtime::Colour::white;
 
-  // The four pieces join up only when centred.
+  // The four pieces of the time join up only when centred.
   canvas.horizontal = runtime::HorizontalAlignment::centre;
   draw({50, 470}, "Waktu = ");
   draw({120, 470}, two_digits(minute));
   draw({140, 470}, ":");
   draw({160, 470}, two_digits(seconds));
 
-  // Centred, these two would run into the arrows of playback mode.
-  canvas.horizontal = runtime::HorizontalAlignment::left;
   draw({100, 150}, runtime::number_text(state_.algoritma[1].value_or(0)));
   draw({100, 200}, runtime::number_text(state_.waktu));
   canvas.horizontal = alignment_in_force;
