@@ -64,7 +64,7 @@ TEST_F(Catalog, IsRequestedTwiceWhenOnlineFromTheStartAndOnceWhenOnlineLater) {
   finish_downloads();
   EXPECT_THAT(requests(), testing::Each(1));
   EXPECT_EQ(state().judul[1], first_title);
-  EXPECT_EQ(state().judul[4], "Belum Di Rilis");
+  EXPECT_EQ(state().judul[200], "Belum Di Rilis");
   EXPECT_EQ(state().link[1], host.url_of("song1.ogg"));
   EXPECT_THAT(support::names_in(folder.path()), testing::Each(testing::Not(HasSubstr("99"))));
 
