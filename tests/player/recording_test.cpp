@@ -157,6 +157,17 @@ TEST_F(Recording, ATakeThatCannotStartFailsAndOffersNoPlayback) {
   }
 }
 
+TEST_F(Recording, PlaybackModeOpensWithAnyStraySoundPaused) {
+  launch();
+  const auto stray = mixer->play(book.sound_assets[2], 0);
+  state().hapustmblrecord = true;
+  enter_stage_with(1);
+  const double position = mixer->track_position(stray);
+  step();
+  EXPECT_EQ(mixer->track_position(stray), position);
+  EXPECT_TRUE(state().dataada);
+}
+
 TEST_F(Recording, LeavingTheStageSilencesTheVoice) {
   open();
   record_take(300);
