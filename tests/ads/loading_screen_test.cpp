@@ -73,12 +73,7 @@ TEST_F(LoadingScreens, OfferOnlyWhatIsLoadedInTheirThirtiethFrame) {
 TEST_F(LoadingScreens, ATapOrTheBackKeyClosesTheCardAndReachesNothingElse) {
   launch();
   enter_stage_with(1);
-  const std::vector<std::function<void()>> ways{[&] {
-                                                  tap({794, 350});
-                                                },
-                                                [&] {
-                                                  tap({794, 452});
-                                                },
+  const std::vector<std::function<void()>> ways{[&] { tap({794, 350}); }, [&] { tap({794, 452}); },
                                                 [&] { press_and_release(runtime::key::back); }};
   for (const auto& close : ways) {
     advertising.load_interstitial();

@@ -163,7 +163,7 @@ bool DataFolder::write_ini(std::string_view name, std::string_view section,
 }
 
 std::optional<DataFolder::FileIdentity> DataFolder::identity_of(std::string_view name) const {
-  struct stat status {};
+  struct stat status{};
   if (::stat(path_of(name).c_str(), &status) != 0) {
     return std::nullopt;
   }
