@@ -28,11 +28,11 @@ void obj_download_algo::on_update() {
 
 void obj_download_algo::request_files() {
   using runtime::Payload;
-  network_.download(settings_.file_judul, title_file.staging_name, Payload::any);
-  network_.download(settings_.file_algoritma, cue_link_file.staging_name, Payload::any);
-  network_.download(settings_.file_link, link_file.staging_name, Payload::any);
-  network_.download(settings_.file_text, text_file.staging_name, Payload::any);
-  network_.download(settings_.file_info, info_file, Payload::any);
+  network_.download(settings_.file_judul, title_file.staging_name, Payload::global_ini);
+  network_.download(settings_.file_algoritma, cue_link_file.staging_name, Payload::global_ini);
+  network_.download(settings_.file_link, link_file.staging_name, Payload::global_ini);
+  network_.download(settings_.file_text, text_file.staging_name, Payload::global_ini);
+  network_.download(settings_.file_info, info_file, Payload::global_ini);
 }
 
 void obj_download_algo::swap_if_valid() {

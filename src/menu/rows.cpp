@@ -98,6 +98,11 @@ void obj_play_v2::select(RowSong song) {
   core::SharedState& state = services_.state;
   if (song.online) {
     state.ol[song.number] = state.versi3 = true;
+    // It may have failed while the audio landed. The loading screen gives it time.
+    if (!services_.files.exists(core::slot_cue_file(song.number)) &&
+        services_.network.is_connected()) {
+      request_cues(song.number);
+    }
   } else {
     state.v[song.number] = state.versi2 = true;
   }
@@ -110,9 +115,13 @@ void obj_play_v2::start_download(RowSong song) {
   download = network.download(song.online ? state.link[song.number] : file[song.number],
                               audio_file(song), runtime::Payload::ogg_audio);
   if (song.online) {
-    network.download(state.algo[song.number], core::slot_cue_file(song.number),
-                     runtime::Payload::any);
+    request_cues(song.number);
   }
+}
+
+void obj_play_v2::request_cues(int slot) {
+  services_.network.download(services_.state.algo[slot], core::slot_cue_file(slot),
+                             runtime::Payload::global_ini);
 }
 
 void obj_play_v2::end_download(State outcome) {

@@ -43,6 +43,7 @@ class obj_play_v2 final : public runtime::Object {
   bool is(State state) const { return self().frame == state; }
   void select(RowSong song);
   void start_download(RowSong song);
+  void request_cues(int slot);
   void end_download(State outcome);
   void open_streams();
 

@@ -21,7 +21,11 @@ struct DownloadAnswer {
 };
 
 /// What a download must turn out to be in order to count as complete.
-enum class Payload { any, ogg_audio };
+enum class Payload {
+  any,
+  ogg_audio,   ///< Whole to its end, and playable.
+  global_ini,  ///< An INI file that can be read and has the section "global".
+};
 
 class Network : public Interface {
  public:

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "catalog/catalog_files.h"
 #include "catalog/cue_loader.h"
 #include "catalog/placeholders.h"
 #include "support/folder_listing.h"
@@ -106,6 +107,24 @@ TEST_F(Catalog, OnlyAWholeValidDownloadReplacesTheLastGoodOne) {
   put_file("global judul99.ini",
            global_section({"global.judul1=" + first_title, "global.judul2=Baru"}));
   EXPECT_EQ(second_title_after_a_visit(), "Baru");
+}
+
+TEST_F(Catalog, AnErrorPageThatComesAsSuccessReplacesNothing) {
+  launch();
+  fetch_catalog();
+  for (const char* name :
+       {"global text.ini", "global link.ini", "global link algoritma.ini", "info.ini"}) {
+    const std::string good = support::read_file(folder / name);
+    host.serve(name, "<html>Quota exceeded</html>");
+    // Copies that an earlier round staged would make up for the bad one.
+    for (const RecordFile& file : {title_file, link_file, text_file, cue_link_file}) {
+      std::filesystem::remove(folder / std::string(file.staging_name));
+    }
+    launch();
+    fetch_catalog();
+    EXPECT_TRUE(support::read_file(folder / name) == good) << name;
+    host.serve(name, good);
+  }
 }
 
 TEST_F(Catalog, TheInfoTextStandsInTheMiddleOfTheLoadingScreen) {

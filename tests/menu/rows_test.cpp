@@ -80,12 +80,20 @@ TEST_F(Rows, ThePercentFigureRoundsUpButNeverPastAHundred) {
 
 TEST_F(Rows, EveryBadAnswerFailsCleanlyAndTheNextTapSucceeds) {
   const std::string name = "lagu31.ogg";
+  const std::string tenth = song.substr(0, song.size() / 10);
   const std::pair<const char*, std::function<void()>> answers[] = {
       {"not found", [&] { host.answer_with(name, 404); }},
       {"server error", [&] { host.answer_with(name, 500); }},
       {"error page as 200", [&] { host.serve(name, "<html>Quota exceeded</html>"); }},
       {"empty", [&] { host.serve(name, ""); }},
       {"only a header", [&] { host.serve(name, song.substr(0, 100)); }},
+      {"half uploaded", [&] { host.serve(name, tenth); }},
+      {"a tenth, with no length",
+       [&] {
+         host.serve(name, tenth);
+         host.hide_length(name);
+       }},
+      {"a tenth as 206", [&] { host.serve_part(name, tenth, song.size()); }},
       {"cut short", [&] { host.cut_short(name); }},
       {"sent to a local file", [&] { host.redirect(name, "file://" KARAOKE_HOST_DIR "/" + name); }},
       {"host down", [&] { host.stop(); }},
@@ -141,6 +149,33 @@ TEST_F(Rows, ASlotFetchesItsCueFileTooButDoesNotDependOnIt) {
   finish_downloads();
   EXPECT_EQ(frame_of_row(slot_row_y(2)), 2);
   EXPECT_FALSE(screen.row("Download Gagal"));
+}
+
+TEST_F(Rows, PickingASlotFetchesItsCueFileOnlyWhileThatIsMissing) {
+  const std::string name = "algoritma1.ini";
+  const auto pick_and_sing = [&] {
+    tap_row(slot_row_y(1));
+    finish_downloads();
+    EXPECT_TRUE(step_until_room(core::room3));
+    return state().algoritma[1].has_value();
+  };
+  const auto come_back = [&] {
+    launch_online();
+    finish_downloads();
+  };
+  host.answer_with(name, 503);
+  launch_online();
+  tap_row(slot_row_y(1));
+  finish_downloads();
+  host.serve(name, "<html>Try later</html>");
+  EXPECT_FALSE(pick_and_sing());
+
+  host.serve(name, support::host_file(name));
+  come_back();
+  EXPECT_TRUE(pick_and_sing());
+  come_back();
+  EXPECT_TRUE(pick_and_sing());
+  EXPECT_EQ(host.requests(name), 3);
 }
 
 TEST_F(Rows, ACatalogsLinksReachOnlyTheWebAndChooseNoPath) {

@@ -22,13 +22,14 @@ namespace {
 constexpr const char* loopback = "127.0.0.1";
 constexpr const char* content_type = "application/octet-stream";
 constexpr int ok = 200;
+constexpr int partial_content = 206;
 constexpr int found = 302;
 constexpr int not_found = 404;
 constexpr std::size_t threads = 16;  // Each held transfer takes one.
 constexpr std::size_t trickle_pieces = 40;
 constexpr std::chrono::milliseconds trickle_pause{25};
 
-enum class Delivery { whole, held, cut, trickled };
+enum class Delivery { whole, held, cut, trickled, unmeasured };
 
 void allow_address_reuse(int socket) {
   const int yes = 1;
@@ -58,6 +59,7 @@ class LocalHost::Site {
     std::optional<std::string> bytes;
     int status = ok;
     std::string location;
+    std::size_t whole_size = 0;  ///< Of the file, when only a part is served.
     int requests = 0;
     /// Shared with the transfers that began under it.
     std::shared_ptr<Delivery> delivery = std::make_shared<Delivery>(Delivery::whole);
@@ -102,8 +104,20 @@ class LocalHost::Site {
     if (!page.location.empty()) {
       response.set_header("Location", page.location);
     }
-    if (response.status != ok || !bytes) {
+    if (response.status == partial_content && bytes) {
+      response.set_header("Content-Range", "bytes 0-" + std::to_string(bytes->size() - 1) + "/" +
+                                               std::to_string(page.whole_size));
+      response.set_content(*bytes, content_type);
+    } else if (response.status != ok || !bytes) {
       response.set_content("<html>Not here</html>", "text/html");
+    } else if (*page.delivery == Delivery::unmeasured) {
+      response.set_content_provider(
+          content_type,
+          [body = std::move(*bytes)](std::size_t /*offset*/, httplib::DataSink& sink) {
+            const bool written = sink.write(body.data(), body.size());
+            sink.done();
+            return written;
+          });
     } else if (const std::size_t size = bytes->size(); size > 0) {
       response.set_content_provider(
           size, content_type,
@@ -245,6 +259,14 @@ void LocalHost::answer_with(const std::string& name, int status) {
   });
 }
 
+void LocalHost::serve_part(const std::string& name, std::string bytes, std::size_t whole_size) {
+  site_->with_page(name, [&](Site::Page& page) {
+    page.bytes = std::move(bytes);
+    page.whole_size = whole_size;
+  });
+  answer_with(name, partial_content);
+}
+
 void LocalHost::redirect(const std::string& name, std::string location) {
   site_->with_page(name, [&](Site::Page& page) {
     page.status = found;
@@ -257,6 +279,9 @@ void LocalHost::serve_folder(std::filesystem::path folder) { site_->set_folder(s
 void LocalHost::hold(const std::string& name) { site_->set_delivery(name, Delivery::held); }
 void LocalHost::cut_short(const std::string& name) { site_->set_delivery(name, Delivery::cut); }
 void LocalHost::trickle(const std::string& name) { site_->set_delivery(name, Delivery::trickled); }
+void LocalHost::hide_length(const std::string& name) {
+  site_->set_delivery(name, Delivery::unmeasured);
+}
 void LocalHost::release(const std::string& name) { site_->set_delivery(name, Delivery::whole); }
 
 void LocalHost::stop() { listener_->stop(); }

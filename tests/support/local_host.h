@@ -33,6 +33,8 @@ class LocalHost {
   void serve(const std::string& name, std::string bytes);
   /// With a short error page. Status 200 goes back to serving the file.
   void answer_with(const std::string& name, int status);
+  /// With status 206, as the first bytes of a file of that size.
+  void serve_part(const std::string& name, std::string bytes, std::size_t whole_size);
   void redirect(const std::string& name, std::string location);
   /// For every name that has no bytes of its own.
   void serve_folder(std::filesystem::path folder);
@@ -44,6 +46,8 @@ class LocalHost {
   void cut_short(const std::string& name);
   /// Sends the body in many small pieces, over about a second.
   void trickle(const std::string& name);
+  /// Sends all of the body, without saying how long it is.
+  void hide_length(const std::string& name);
   /// Sends all of the body, as at first.
   void release(const std::string& name);
 

@@ -66,12 +66,12 @@ void Downloader::end_finished() {
   }
 }
 
-// libcurl's own low-speed limit goes by an average, and does not cover connecting.
+// libcurl's own low-speed limit does not cover connecting, and a short burst resets it.
 void Downloader::end_stalled() {
   const auto now = Transfer::Clock::now();
   for (auto next = transfers_.begin(); next != transfers_.end();) {
     if (const auto transfer = next++; now >= transfer->stall_deadline()) {
-      end(transfer, Failure{"the host has been silent for too long"});
+      end(transfer, Failure{"the host is silent or too slow"});
     }
   }
 }

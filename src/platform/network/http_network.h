@@ -25,7 +25,7 @@ class HttpNetwork final : public runtime::Network {
   struct Options {
     std::filesystem::path folder;  ///< Where downloads land.
     std::string host_url;          ///< The build's host. On loopback it needs no network.
-    /// A transfer fails after this long without a byte.
+    /// A transfer fails once it has brought under 1 kB a second for this long.
     std::chrono::milliseconds stall_limit = default_stall_limit;
     /// Certificates to trust, in place of the system's bundle.
     std::optional<std::filesystem::path> ca_file = std::nullopt;

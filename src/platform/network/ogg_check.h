@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// Whether the file is Ogg audio whose beginning can be decoded.
-bool is_ogg_audio(const std::filesystem::path& file);
+/// Whether the file is Ogg audio that the player accepts, with no page missing or damaged.
+bool is_whole_ogg_audio(const std::filesystem::path& file);
 
 }  // namespace platform

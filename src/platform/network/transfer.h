@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/network/answer_queue.h"
@@ -48,12 +49,14 @@ class Transfer {
 
   const CURL* handle() const { return easy_.get(); }
   const std::filesystem::path& target() const { return request_.target; }
-  Clock::time_point stall_deadline() const { return last_heard_ + settings_.stall_limit; }
+  Clock::time_point stall_deadline() const { return last_milestone_ + settings_.stall_limit; }
   runtime::DownloadAnswer answer(runtime::DownloadStatus status) const;
 
  private:
   bool configure();
-  static std::size_t on_header(char* bytes, std::size_t one, std::size_t count, void* self);
+  bool is_whole_answer(long http_status) const;
+  std::optional<runtime::Failure> check_payload() const;
+  std::error_code store(std::string_view bytes);
   static std::size_t on_body(char* bytes, std::size_t one, std::size_t count, void* self);
 
   Request request_;
@@ -62,7 +65,9 @@ class Transfer {
   AnswerQueue& progress_;
   std::unique_ptr<PartialFile> file_;
   Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
-  Clock::time_point last_heard_ = Clock::now();
+  /// When the transfer last had brought enough to be given another stall limit's time.
+  Clock::time_point last_milestone_ = Clock::now();
+  std::int64_t received_at_milestone_ = 0;
   curl_off_t announced_ = 0;
   std::int64_t received_ = 0;
   std::error_code write_error_;

@@ -20,7 +20,6 @@ using runtime::Failure;
 using runtime::Result;
 
 constexpr std::string_view folder_name = "karaoke";
-constexpr std::uintmax_t max_ini_bytes = 4 << 20;
 constexpr std::size_t max_kept_sections = 8;  // The menu reads six files over and over.
 
 /// By the XDG rules, a variable that is empty or holds a relative path counts as unset.
@@ -112,6 +111,11 @@ Result<fs::path> prepare_data_folder() {
                    probe.failure().message};
   }
   return folder;
+}
+
+bool is_ini_with_section(const fs::path& file, std::string_view section) {
+  auto text = read_text(file);
+  return text && has_ini_section(std::move(*text), section);
 }
 
 DataFolder::DataFolder(fs::path folder, runtime::Log& log)

@@ -18,6 +18,12 @@ namespace platform {
 /// Finds the user's data folder by the XDG rules, creates it and proves that it can be written.
 runtime::Result<std::filesystem::path> prepare_data_folder();
 
+/// A larger INI file reads as empty.
+inline constexpr std::uintmax_t max_ini_bytes = 4 << 20;
+
+/// Whether a DataFolder could read the file, and would find the section in it.
+bool is_ini_with_section(const std::filesystem::path& file, std::string_view section);
+
 /// The files of one folder on disk. For one thread only.
 ///
 /// An INI file that is unreadable or absurdly large is logged once, reads as empty, and is not

@@ -84,6 +84,11 @@ runtime::Result<runtime::IniSection> parse_ini_section(std::string text, std::st
   return values;
 }
 
+bool has_ini_section(std::string text, std::string_view section) {
+  CSimpleIniCaseA ini;
+  return !load(ini, std::move(text)) && ini.GetSection(std::string(section).c_str()) != nullptr;
+}
+
 runtime::Result<std::string> set_ini_entries(std::string text, std::string_view section,
                                              std::span<const runtime::IniEntry> entries) {
   // Quotes stay switched off here: SimpleIni would strip a pair on loading and not put it back.

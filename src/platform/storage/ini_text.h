@@ -15,6 +15,9 @@ namespace platform {
 
 runtime::Result<runtime::IniSection> parse_ini_section(std::string text, std::string_view section);
 
+/// Whether `text` can be read and has the section, be it empty.
+bool has_ini_section(std::string text, std::string_view section);
+
 /// `text` with the entries set. Fails for a value that holds a line break or a NUL.
 runtime::Result<std::string> set_ini_entries(std::string text, std::string_view section,
                                              std::span<const runtime::IniEntry> entries);

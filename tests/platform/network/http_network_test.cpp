@@ -177,23 +177,68 @@ TEST_F(HttpNetworkTest, WhatIsNoWebLinkFailsWithoutARequest) {
   EXPECT_EQ(host.requests("file"), 0);
 }
 
-TEST_F(HttpNetworkTest, OnlyOggAudioPassesForASong) {
-  const std::string song = samples::tone(Container::ogg, 20'000);
+TEST_F(HttpNetworkTest, OnlyWholeOggAudioThatCanBePlayedPassesForASong) {
+  const std::string song = samples::tone(Container::ogg, 400'000);
   const std::size_t headers_size = song.find("OggS", song.find("\5vorbis"));
+  const std::size_t last_page = song.rfind("OggS");
+  const std::size_t page_before = song.rfind("OggS", last_page - 1);
+  ASSERT_GT(page_before, headers_size);
   const std::pair<const char*, std::string> cases[] = {
       {"page", "<html>Sign in</html>"},
       {"empty", ""},
       {"wav", samples::tone(Container::wav, 1000)},
       {"cut header", song.substr(0, headers_size / 2)},
       {"headers alone", song.substr(0, headers_size)},
-      {"no frames", samples::tone(Container::ogg, 0)}};
+      {"no frames", samples::tone(Container::ogg, 0)},
+      {"cut between pages", song.substr(0, last_page)},
+      {"last byte missing", song.substr(0, song.size() - 1)},
+      {"page missing", song.substr(0, page_before) + song.substr(last_page)},
+      {"end never written", song.substr(0, song.size() - 20) + std::string(20, '\0')},
+      {"ten channels", samples::tone(Container::ogg, 20'000, 10)}};
   for (const auto& [name, bytes] : cases) {
     host.serve(name, bytes);
-    expect_failure(host.url_of(name), "not Ogg audio", Payload::ogg_audio);
+    expect_failure(host.url_of(name), "Ogg audio", Payload::ogg_audio);
   }
-  host.serve("song", song);
-  EXPECT_EQ(fetch(host.url_of("song"), Payload::ogg_audio), DownloadStatus::complete);
-  EXPECT_TRUE(read_file(folder / "target") == song);
+  host.hide_length("song");
+  for (const std::string& bytes : {song, song + "TAG of an editor"}) {
+    host.serve("song", bytes);
+    EXPECT_EQ(fetch(host.url_of("song"), Payload::ogg_audio), DownloadStatus::complete);
+    EXPECT_TRUE(read_file(folder / "target") == bytes);
+  }
+}
+
+TEST_F(HttpNetworkTest, OnlyWhatTheReaderAcceptsPassesForAnIniFile) {
+  const std::string largest = "[global]\nkey=" + std::string((4 << 20) - 13, 'x');
+  std::string too_many_lines = "[global]\n";
+  for (int line = 0; line < 10'000; ++line) {
+    too_many_lines += "key=value\n";
+  }
+  const std::pair<const char*, std::string> cases[] = {
+      {"page", "<html>No [global] here</html>"},
+      {"empty", ""},
+      {"other section", "[other]\nglobal.info=x\n"},
+      {"too many lines", too_many_lines}};
+  for (const auto& [name, bytes] : cases) {
+    host.serve(name, bytes);
+    expect_failure(host.url_of(name), "INI file", Payload::global_ini);
+  }
+
+  host.serve("endless", largest + "x" + largest + "x");
+  host.hold("endless");  // Half way, so only the app can end it.
+  expect_failure(host.url_of("endless"), "too large", Payload::global_ini);
+
+  for (const std::string& bytes : {"[global]"s, "\xEF\xBB\xBF[global]\r\nkey=1\r\n"s, largest}) {
+    host.serve("good", bytes);
+    EXPECT_EQ(fetch(host.url_of("good"), Payload::global_ini), DownloadStatus::complete);
+    EXPECT_TRUE(read_file(folder / "target") == bytes);
+  }
+}
+
+TEST_F(HttpNetworkTest, APartOfAFileCountsOnlyIfItIsAllOfIt) {
+  host.serve_part("file", body, body_size + 1);
+  expect_failure(host.url_of("file"), "206");
+  host.serve_part("file", body, body_size);
+  EXPECT_EQ(fetch(host.url_of("file")), DownloadStatus::complete);
 }
 
 TEST_F(HttpNetworkTest, FailsWhenTheHostDiesAndSucceedsOnceItIsBack) {
@@ -208,12 +253,15 @@ TEST_F(HttpNetworkTest, FailsWhenTheHostDiesAndSucceedsOnceItIsBack) {
   EXPECT_EQ(fetch(host.url_of("file")), DownloadStatus::complete);
 }
 
-TEST_F(HttpNetworkTest, GivesUpOnASilentHostButNotOnASlowOne) {
+TEST_F(HttpNetworkTest, GivesUpOnASilentOrDrippingHostButNotOnASlowOne) {
   options.stall_limit = 700ms;  // Shorter than a whole trickle.
   restart();
   host.hold("file");
-  expect_failure(host.url_of("file"), "silent");
+  expect_failure(host.url_of("file"), "too slow");
   host.trickle("file");
+  host.serve("file", body.substr(0, 400));
+  expect_failure(host.url_of("file"), "too slow");
+  host.serve("file", body.substr(0, 8000));
   EXPECT_EQ(fetch(host.url_of("file")), DownloadStatus::complete);
 }
 

@@ -4,6 +4,7 @@
 #include <openssl/x509v3.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -32,14 +33,14 @@ Owned<BIO, BIO_free> new_file(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string tone(Container container, int frames) {
-  std::vector<float> wave(frames);
+std::string tone(Container container, int frames, int channels) {
+  std::vector<float> wave(frames * channels);
   for (int frame = 0; frame < frames; ++frame) {
-    wave[frame] = std::sin(radians_per_frame * frame) / 2;
+    std::fill_n(&wave[frame * channels], channels, std::sin(radians_per_frame * frame) / 2);
   }
   SF_INFO info{};
   info.samplerate = sample_rate;
-  info.channels = 1;
+  info.channels = channels;
   info.format = container == Container::ogg ? SF_FORMAT_OGG | SF_FORMAT_VORBIS
                                             : SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   const support::TemporaryFolder folder;
