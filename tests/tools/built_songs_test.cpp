@@ -141,6 +141,30 @@ TEST_P(BuiltSong, IsEvenlyLoudAndHasItsNotesAtItsCues) {
 INSTANTIATE_TEST_SUITE_P(Songs, BuiltSong, testing::ValuesIn(song_names()),
                          [](const auto& test) { return test.param; });
 
+TEST(Songs, NoRowGoesUnderTheValanceWhileItSounds) {
+  constexpr double valance = 56;
+  constexpr double pointer_above_row = 38;
+  const auto typeface = platform::TrueTypeFace::open(KARAOKE_FONT);
+  for (const std::string& name : song_names()) {
+    const auto composition = compose_file(source_of(name), **typeface);
+    ASSERT_TRUE(composition) << composition.failure().message;
+    const core::Song& song = composition->song;
+    const std::optional<Recording>& recording = composition->recording;
+    if (song.pointer.empty() || !recording) {
+      continue;
+    }
+    for (const render::PlayedNote& note : recording->performance.tracks.front().notes) {
+      const auto next =
+          std::ranges::upper_bound(song.pointer, note.start + 0.01, {}, &core::pointer_cue::time);
+      double row_top = std::prev(next)->y + pointer_above_row;
+      for (const core::song_cue& cue : song.scroll) {
+        row_top -= cue.time < note.end ? cue.move : 0;
+      }
+      EXPECT_GE(row_top, valance) << "song " << name << " at " << note.end << " s";
+    }
+  }
+}
+
 TEST(Songs, ShareNoTitleAndNoLine) {
   std::map<std::string, std::string> owners;
   const auto claim = [&](const std::string& name, const std::string& kind,

@@ -1,5 +1,6 @@
 #include "song/jumps.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/sheet_layout.h"
@@ -17,16 +18,18 @@ constexpr double highest_readable = 80;
 constexpr double lowest_readable = 440;
 constexpr double highest_comfortable = 120;
 constexpr double lowest_comfortable = 370;
+/// A row may rise as far as the valance while its last note is held, and no further.
+constexpr double highest_held = 56;
 
 constexpr double glide_seconds = 0.4;
-constexpr double word_seconds = 1.5;
 // In the unit of the other costs: one word standing one pixel outside the comfortable band.
 constexpr double cost_of_word_during_glide = 40;
-constexpr double cost_of_hiding_held_word = 100;
+constexpr double cost_of_second_held_too_high = 200;
 
 struct SungWord {
   double time = 0;
-  double y = 0;  ///< Of its row on the screen, as if there were no jumps.
+  double end = 0;  ///< Of its last note.
+  double y = 0;    ///< Of its row on the screen, as if there were no jumps.
   int row = 0;
 };
 
@@ -40,6 +43,9 @@ class Jump {
   Jump(const std::vector<SungWord>& words, int index)
       : words_(words), moved_before_(jump_length * index) {
     for (const SungWord& word : words) {
+      if (y_after(word) < highest_held) {
+        must_wait_out_ = word;
+      }
       if (y_after(word) < highest_readable) {
         must_follow_ = word;
       } else if (y_before(word) > lowest_readable && !must_precede_) {
@@ -54,6 +60,10 @@ class Jump {
       return concat("row ", must_follow_->row, " must have had its last cue by then, which is at ",
                     must_follow_->time, " s");
     }
+    if (must_wait_out_ && second < must_wait_out_->end) {
+      return concat("row ", must_wait_out_->row, " must be over by then, and sounds until ",
+                    must_wait_out_->end, " s");
+    }
     if (must_precede_ && second > must_precede_->time) {
       return concat("row ", must_precede_->row, " must not begin before then, and begins at ",
                     must_precede_->time, " s");
@@ -64,6 +74,9 @@ class Jump {
   std::optional<int> best_second(int earliest, int latest) const {
     if (must_follow_) {
       earliest = std::max(earliest, static_cast<int>(must_follow_->time) + 1);
+    }
+    if (must_wait_out_) {
+      earliest = std::max(earliest, static_cast<int>(std::ceil(must_wait_out_->end)));
     }
     if (must_precede_) {
       latest = std::min(latest, static_cast<int>(must_precede_->time));
@@ -92,8 +105,8 @@ class Jump {
       sum += discomfort(wait < 0 ? y_before(word) : y_after(word));
       if (wait >= 0 && wait < glide_seconds) {
         sum += cost_of_word_during_glide;
-      } else if (wait < 0 && -wait < word_seconds && y_after(word) < highest_readable) {
-        sum += cost_of_hiding_held_word;
+      } else if (wait < 0 && second < word.end && y_after(word) < highest_readable) {
+        sum += cost_of_second_held_too_high * (word.end - second);
       }
     }
     return sum;
@@ -102,6 +115,7 @@ class Jump {
   const std::vector<SungWord>& words_;
   double moved_before_;
   std::optional<SungWord> must_follow_;
+  std::optional<SungWord> must_wait_out_;
   std::optional<SungWord> must_precede_;
 };
 
@@ -114,7 +128,11 @@ std::vector<SungWord> sung_words(const PointerPlan& plan, const std::vector<Poin
     const bool moved =
         plan.small_move && time >= plan.first_jump + plan.small_move->after_first_jump;
     const double top = core::built_in_sheet.top + core::built_in_sheet.line_separation * stop.row;
-    words.push_back({time, top - (moved ? small_move_length : 0), stop.row});
+    if (!words.empty()) {
+      words.back().end = std::min(words.back().end, time);
+    }
+    words.push_back(
+        {time, timing.end(stop.spot.line), top - (moved ? small_move_length : 0), stop.row});
   }
   return words;
 }
