@@ -28,7 +28,6 @@ TEST(Catalog, DescribesReleasedAndUnreleasedSlots) {
   EXPECT_THAT(files["global link algoritma.ini"],
               HasSubstr(".algo2=\"https://host/a/algoritma2.ini?dl=1\""));
   EXPECT_EQ(files["info.ini"], "[global]\nglobal.info=\"Halo#kawan\"\n");
-  // A cue that is left out would fire at once.
   EXPECT_THAT(files["algoritma2.ini"],
               AllOf(HasSubstr(".algoritma1=\"14\"\nglobal.algoritma2=\"120.25\""),
                     EndsWith("global.algoritma100=\"9999\"\n")));

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view section = "[global]\n";
 constexpr std::string_view unreleased_title = "Belum Di Rilis";
 constexpr std::string_view no_value = "link";
-/// The app takes a missing cue as due at once, so the spare ones lie beyond every song's end.
+/// A cue file lists every cue. The spare ones lie beyond every song's end, so that, like a missing
+/// cue, they never fire.
 constexpr double never = 9999;
 
 template <class Value>
