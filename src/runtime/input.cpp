@@ -1,9 +1,13 @@
 #include "runtime/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace runtime {
 namespace {
+
+/// Display pixels that a finger may slip as it lifts.
+constexpr double release_jitter = 2;
 
 bool holds(const std::vector<Key>& keys, Key key) {
   return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -18,6 +22,7 @@ FrameInput InputQueue::take_frame() {
     events_.pop_front();
   }
   frame.touch = touch_;
+  display_y_last_seen_ = touch_.at.display_y;
   return frame;
 }
 
@@ -39,6 +44,11 @@ bool InputQueue::add_to_frame(const Event& event, FrameInput& frame) {
   if (touch_.pressed || touch_.released) {
     return false;
   }
+  if (touch_.held && event.kind == Kind::touch_up &&
+      std::abs(event.at.display_y - display_y_last_seen_) > release_jitter) {
+    touch_.at = event.at;
+    return false;
+  }
   if (touch_.held || event.kind == Kind::touch_down) {
     touch_.pressed = !touch_.held;
     touch_.released = event.kind == Kind::touch_up;
@@ -53,11 +63,11 @@ int VirtualKeys::add(Rect area, Key key) {
   return static_cast<int>(keys_.size());
 }
 
-void VirtualKeys::translate(FrameInput& input, Point touch_in_interface) {
+void VirtualKeys::translate(FrameInput& input, std::optional<Point> touch_in_interface) {
   if (input.touch.pressed) {
     touched_.clear();
     for (const auto& [area, key] : keys_) {
-      if (area.contains(touch_in_interface)) {
+      if (touch_in_interface && area.contains(*touch_in_interface)) {
         touched_.push_back(key);
         input.pressed_keys.push_back(key);
       }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "runtime/geometry.h"
@@ -37,7 +38,8 @@ struct FrameInput {
 };
 
 /// Collects input as it comes and deals it out to frames. A frame sees a key or the touch change
-/// at most once; the rest waits, so that a quick tap spans two frames instead of being lost.
+/// at most once; the rest waits, so that a quick tap spans two frames instead of being lost. A
+/// release also waits if the touch has moved, so that a held frame sees where it went.
 class InputQueue {
  public:
   void touch_down(TouchPoint at) { events_.push_back({Kind::touch_down, at, 0}); }
@@ -61,6 +63,7 @@ class InputQueue {
 
   std::deque<Event> events_;
   Touch touch_;
+  double display_y_last_seen_ = 0;  ///< By the frame before.
   std::vector<Key> held_keys_;
 };
 
@@ -71,8 +74,9 @@ class VirtualKeys {
   int add(Rect area, Key key);
   void clear() { keys_.clear(); }
 
-  /// Turns a touch that went down on any of the keys into their codes, and takes it away.
-  void translate(FrameInput& input, Point touch_in_interface);
+  /// Turns a touch that went down on any of the keys into their codes, and takes it away. One
+  /// that lies outside the interface has no place.
+  void translate(FrameInput& input, std::optional<Point> touch_in_interface);
 
  private:
   struct VirtualKey {

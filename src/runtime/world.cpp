@@ -120,11 +120,14 @@ void World::deliver_input() {
     input = {};
   }
   const Point in_view = input.touch.at.in_view;
-  virtual_keys_.translate(input, {in_view.x * interface_size_.width / view_.width,
-                                  in_view.y * interface_size_.height / view_.height});
-
   const Point in_room = view_.corner() + in_view;
-  if (input.touch.released && view_.contains(in_room)) {
+  const Point in_interface{in_view.x * interface_size_.width / view_.width,
+                           in_view.y * interface_size_.height / view_.height};
+  // A key's area may run on into the black bars, where nothing is to be pressed.
+  const bool inside_view = view_.contains(in_room);
+  virtual_keys_.translate(input, inside_view ? std::optional(in_interface) : std::nullopt);
+
+  if (input.touch.released && inside_view) {
     for_each_instance([&](Instance& instance) {
       if (instance.bounds().contains(in_room)) {
         instance.object_->on_touch_released();

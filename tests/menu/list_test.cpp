@@ -75,7 +75,7 @@ TEST_F(SongList, TheListFollowsTheDisplaysPixelsAndStopsAtItsEnds) {
   EXPECT_EQ(screen.picture(core::sprite17)->area.y, 453);
   input.touch_up({{200, 100}, 200});
   step(3);
-  EXPECT_EQ(world().view().y, 100);
+  EXPECT_EQ(world().view().y, 200);
 
   drag(100, 400);
   EXPECT_EQ(world().view().y, 0);
@@ -88,6 +88,22 @@ TEST_F(SongList, ATapCountsOnlyIfItEndsOnThePixelRowWhereItBegan) {
   touch_along({170, 171});
   EXPECT_THAT(selected(), IsEmpty());
   touch_along({170, 171, 170});
+  EXPECT_THAT(selected(), ElementsAre(1));
+}
+
+TEST_F(SongList, AFlickAsTheTouchLiftsScrollsButAJitterStillTaps) {
+  const auto press_and_flick = [&](double from, double to) {
+    input.touch_down({{300, from}, from});
+    step(5);
+    input.touch_move({{300, to}, to});
+    input.touch_up({{300, to}, to});
+    step(3);
+  };
+  press_and_flick(400, 170);
+  EXPECT_EQ(world().view().y, 230);
+  press_and_flick(170, 400);
+  EXPECT_THAT(selected(), IsEmpty());
+  press_and_flick(170, 172);
   EXPECT_THAT(selected(), ElementsAre(1));
 }
 

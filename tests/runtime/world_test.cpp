@@ -193,9 +193,10 @@ TEST_F(WorldTest, VirtualKeysTakeTheTouchAndEndWithTheirRoom) {
 
 TEST_F(WorldTest, ATapBesideTheViewReachesNothing) {
   add("below", {}, {0, 100});
+  world.add_virtual_key({0, 90, 50, 50}, 'Q');
   input.touch_down({{5, 105}, 105});
   input.touch_up({{5, 105}, 105});
-  step();
+  EXPECT_THAT(step("press"), IsEmpty());
   EXPECT_THAT(step("tap"), IsEmpty());
 }
 
