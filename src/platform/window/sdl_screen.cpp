@@ -7,6 +7,11 @@
 namespace platform {
 namespace {
 
+/// Longer than a hand hesitates while it drags the window's corner.
+constexpr int frames_to_settle = 15;
+
+int rounded(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
+
 Uint8 to_byte(double alpha) { return static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE)); }
 
 }  // namespace
@@ -23,7 +28,18 @@ SdlScreen::SdlScreen(SDL_Renderer& renderer, runtime::Size view_size, TrueTypeFa
 
 void SdlScreen::begin_frame() {
   fit_view_to_display();
+  frames_until_settled_ = std::max(frames_until_settled_ - 1, 0);
+  if (!art_ || (picture_scale_ != scale_ && frames_until_settled_ == 0)) {
+    picture_scale_ = scale_;
+    art_.emplace(renderer_, art_folder_, scale_, log_);
+    glyphs_.emplace(renderer_, face_, scale_);
+  }
+
+  // SDL would apply the stretch to the viewport too.
+  SDL_RenderSetScale(&renderer_, 1, 1);
   SDL_RenderSetViewport(&renderer_, &view_area_);
+  const auto stretch = static_cast<float>(scale_ / picture_scale_);
+  SDL_RenderSetScale(&renderer_, stretch, stretch);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
 }
@@ -68,8 +84,8 @@ runtime::TouchPoint SdlScreen::locate(runtime::Point fractions) const {
 }
 
 void SdlScreen::forget_pictures() {
-  art_.emplace(renderer_, art_folder_, scale_, log_);
-  glyphs_.emplace(renderer_, face_, scale_);
+  art_.reset();
+  glyphs_.reset();
 }
 
 void SdlScreen::fit_view_to_display() {
@@ -77,15 +93,13 @@ void SdlScreen::fit_view_to_display() {
   const double scale = std::min(std::max(display_size_.x, 1) / view_size_.width,
                                 std::max(display_size_.y, 1) / view_size_.height);
   if (std::exchange(scale_, scale) != scale) {
-    forget_pictures();
+    frames_until_settled_ = frames_to_settle;
   }
-  const int width = to_pixels(view_size_.width);
-  const int height = to_pixels(view_size_.height);
+  const int width = rounded(view_size_.width * scale_);
+  const int height = rounded(view_size_.height * scale_);
   view_area_ = {(display_size_.x - width) / 2, (display_size_.y - height) / 2, width, height};
 }
 
-int SdlScreen::to_pixels(double units) const {
-  return static_cast<int>(std::floor(units * scale_ + 0.5));
-}
+int SdlScreen::to_pixels(double units) const { return rounded(units * picture_scale_); }
 
 }  // namespace platform

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-/// Shows the view as large as fits the renderer, between black bars.
+/// Shows the view as large as fits the renderer, between black bars. Rasterising is slow, so while
+/// the size changes, what was rasterised for the old one is stretched.
 class SdlScreen final : public runtime::Screen {
  public:
   SdlScreen(SDL_Renderer& renderer, runtime::Size view_size, TrueTypeFace& face,
@@ -30,6 +31,7 @@ class SdlScreen final : public runtime::Screen {
 
  private:
   void fit_view_to_display();
+  /// In the pixels of the pictures.
   int to_pixels(double units) const;
 
   SDL_Renderer& renderer_;
@@ -40,7 +42,9 @@ class SdlScreen final : public runtime::Screen {
 
   SDL_Point display_size_{};
   SDL_Rect view_area_{};
-  double scale_ = 0;  ///< Pixels to the room unit.
+  double scale_ = 0;          ///< The display's pixels to the room unit.
+  double picture_scale_ = 0;  ///< The scale that the pictures are rasterised for.
+  int frames_until_settled_ = 0;
   std::optional<ArtCache> art_;
   std::optional<GlyphCache> glyphs_;
 };

@@ -58,7 +58,7 @@ std::optional<runtime::Key> key_code(SDL_Keycode key) {
 }
 
 /// Whether the event takes the app away or brings it back, if it does either.
-std::optional<bool> takes_app_away(const SDL_Event& event) {
+std::optional<bool> takes_app_away(const SDL_Event& event, SDL_Window& window) {
   if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND) {
     return event.type == SDL_APP_WILLENTERBACKGROUND;
   }
@@ -71,7 +71,9 @@ std::optional<bool> takes_app_away(const SDL_Event& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
-      return false;
+      // A window manager may also maximise or restore a window that it keeps minimised.
+      return (SDL_GetWindowFlags(&window) & SDL_WINDOW_HIDDEN) != 0 ? std::nullopt
+                                                                    : std::optional(false);
     default:
       return std::nullopt;
   }
@@ -156,7 +158,7 @@ runtime::Window::State SdlWindow::poll(runtime::InputQueue& input) {
       parts_->screen->forget_pictures();
     }
     parts_->queue_input(event, input);
-    if (const auto away = takes_app_away(event); away && *away != away_) {
+    if (const auto away = takes_app_away(event, *parts_->window); away && *away != away_) {
       away_ = *away;
       break;  // The way back may already be in the queue.
     }

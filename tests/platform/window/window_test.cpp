@@ -69,6 +69,38 @@ TEST_F(WindowTest, LetterboxesAndDrawsSharplyAtTheDisplaysSize) {
   EXPECT_EQ(touch.display_y, 75);
 }
 
+TEST_F(WindowTest, StretchesWhileTheSizeChangesAndRasterisesOnceItHasSettled) {
+  const auto opened = open();  // For its video driver.
+  const Owned<SDL_Window, SDL_DestroyWindow> window(SDL_CreateWindow("", 0, 0, 100, 50, 0));
+  const Owned<SDL_Renderer, SDL_DestroyRenderer> renderer(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  SdlScreen screen(*renderer, view, *face, art.path(), log);
+  const auto draw_and_look_at = [&](int x, int y) {
+    SDL_PumpEvents();
+    screen.begin_frame();
+    screen.draw_sprite(halves, 0, {0, 0, view.width, view.height}, 1);
+    screen.end_frame();
+    const SDL_Surface& shown = *SDL_GetWindowSurface(window.get());
+    return static_cast<const Uint32*>(shown.pixels)[y * shown.pitch / 4 + x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(draw_and_look_at(95, 45), 0x0000FF);
+
+  // From here on, red shows that the file was read again.
+  support::write_file(art / "halves.svg", R"(<svg width="100" height="50">
+      <rect width="100" height="50" fill="#f00"/></svg>)");
+  for (int width = 110; width <= 400; width += 10) {
+    SDL_SetWindowSize(window.get(), width, 300);
+    for (int frame = 0; frame < 3; ++frame) {
+      ASSERT_EQ(draw_and_look_at(width - 5, 150 + width / 4 - 5), 0x0000FF) << width;
+    }
+  }
+  EXPECT_EQ(screen.locate({0.5, 0.5}).in_view, view.centre());
+  for (int frame = 0; frame < 15; ++frame) {
+    draw_and_look_at(0, 0);
+  }
+  EXPECT_EQ(draw_and_look_at(395, 245), 0xFF0000);
+}
+
 TEST_F(WindowTest, TranslatesKeysAndIgnoresRepeats) {
   auto window = open();
   ASSERT_TRUE(window);
