@@ -55,7 +55,8 @@ void Obj_Record::on_update() {
     return;
   }
   const bool song_just_started = std::exchange(first_update_, false);
-  if (world().phone_paused() || (song_just_started && !take_started_)) {
+  const bool take_failed = !recorder_.is_recording() && !expects_silence();
+  if (world().phone_paused() || take_failed) {
     abort_take();
   } else if (song_just_started) {
     line_voice_up_with_song();

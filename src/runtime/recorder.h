@@ -21,6 +21,9 @@ class Recorder : public Interface {
   /// False if the microphone or the file cannot be opened; the earlier take then stays.
   [[nodiscard]] virtual bool start_recording() = 0;
   virtual void stop_recording() = 0;
+  /// A recording also stops by itself, when no microphone is left or the file can take no more.
+  /// What it has written stays playable.
+  virtual bool is_recording() const = 0;
   /// Does nothing if there is no take.
   virtual void start_playback() = 0;
   virtual void stop_playback() = 0;

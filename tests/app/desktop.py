@@ -58,7 +58,7 @@ class Desktop(contextlib.ExitStack):
                 "SDL_FRAMEBUFFER_ACCELERATION": "0",
             }
             self._start_screen()
-            self._start_sound()
+            self.start_sound()
             self._start_host()
             on_failure.pop_all()
         return self
@@ -71,12 +71,17 @@ class Desktop(contextlib.ExitStack):
         self._spawn("openbox", "--startup", f"touch {ready}")
         wait_for("the window manager", ready.exists)
 
-    def _start_sound(self):
+    def start_sound(self):
         self.env["PULSE_SERVER"] = f"unix:{self.home}/sound"
-        self._spawn("pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                    "--load=module-null-sink sink_name=card norewinds=1",
-                    f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.home}/sound")
+        self.sound_server = self._spawn(
+            "pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
+            "--load=module-null-sink sink_name=card norewinds=1",
+            f"--load=module-native-protocol-unix auth-anonymous=1 socket={self.home}/sound")
         wait_for("the sound server", lambda: self._ask("pactl", "list", "short", "sinks"))
+
+    def stop_sound(self):
+        self.sound_server.terminate()
+        self.sound_server.wait()
 
     def _start_host(self):
         handler = functools.partial(SongHost, directory=BUILD / "host")
@@ -101,11 +106,14 @@ class Desktop(contextlib.ExitStack):
         self.app = self._spawn(BUILD / program, stdout=stdout, stderr=None)
         listed = wait_for("the window", lambda: self._ask("wmctrl", "-l"))
         self.window, *_, self.title = listed.split()
-        self._ask("wmctrl", "-i", "-r", self.window, "-b", "add,fullscreen")
+        self.change_window_state("add,fullscreen")
         self.wait_for_menu()
 
     def minimise(self):
         self._ask("xdotool", "windowminimize", "--sync", self.window)
+
+    def change_window_state(self, change):
+        self._ask("wmctrl", "-i", "-r", self.window, "-b", change)
 
     def restore(self):
         self._ask("xdotool", "windowactivate", "--sync", self.window)
@@ -122,6 +130,15 @@ class Desktop(contextlib.ExitStack):
 
     def key(self, name):
         self._ask("xdotool", "key", name)
+
+    def plug_headset_in(self):
+        self.headset = self._ask("pactl", "load-module", "module-null-sink", "sink_name=headset",
+                                 "norewinds=1")
+        self._ask("pactl", "set-default-sink", "headset")
+        self._ask("pactl", "set-default-source", "headset.monitor")
+
+    def pull_headset(self):
+        self._ask("pactl", "unload-module", self.headset)
 
     def scroll_down(self, distance):
         """Drags 400 units at a time, and lets go only once the list has followed."""
@@ -158,17 +175,17 @@ class Desktop(contextlib.ExitStack):
     def wait_for_menu(self):
         wait_for("the menu", lambda: self.hue_at(5, 3) == "light" and self.hue_at(5, 495) == "dark")
 
-    def loudness(self):
+    def loudness(self, speaker="card"):
         """The speaker's peak, 0 to 1, over the next half second."""
-        command = ["parec", "--device=card.monitor", "--format=s16le", "--channels=1",
+        command = ["parec", f"--device={speaker}.monitor", "--format=s16le", "--channels=1",
                    "--rate=8000", "--latency-msec=30"]
         with subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE) as ear:
             samples = array.array("h", ear.stdout.read(8000))
             ear.terminate()
         return max(map(abs, samples)) / 32768
 
-    def wait_for_sound(self):
-        wait_for("sound", lambda: self.loudness() > 0.02)
+    def wait_for_sound(self, speaker="card"):
+        wait_for(f"sound from the {speaker}", lambda: self.loudness(speaker) > 0.02)
 
     def wait_for_silence(self):
         wait_for("silence", lambda: self.loudness() < 0.001)

@@ -3,6 +3,7 @@
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 import wave
 from pathlib import Path
@@ -76,6 +77,53 @@ class RealProgram(unittest.TestCase):
                          (BUILD / "host/lagu31.ogg").read_bytes())
         desktop.tap(*first_row)
         desktop.wait_for_sound()
+
+    def test_singing_outlasts_a_pulled_headset_and_a_stopped_sound_server(self):
+        with Desktop() as desktop:
+            take = desktop.data / "Audio1"
+            desktop.plug_headset_in()
+            desktop.launch()
+            desktop.tap(200, 167)
+            desktop.wait_for_sound("headset")
+            desktop.tap(*TAKE_BUTTON)
+            wait_for("a take", lambda: take.exists() and take.stat().st_size > 100_000)
+
+            desktop.pull_headset()
+            size = take.stat().st_size
+            desktop.wait_for_sound()
+            wait_for("the take to go on", lambda: take.stat().st_size > size + 200_000)
+            desktop.plug_headset_in()
+            desktop.wait_for_sound("headset")
+
+            # The take fails and the stage restarts, in silence but with a song to pause.
+            desktop.stop_sound()
+            desktop.wait_for_button(TAKE_BUTTON, "light")
+            self.assertGreater(seconds_of(take), 3)
+            time.sleep(1)
+            desktop.tap(*PAUSE_BUTTON)
+            desktop.wait_for_button(PAUSE_BUTTON, "gold")
+            desktop.tap(*PAUSE_BUTTON)
+
+            desktop.start_sound()
+            desktop.tap(*TAKE_BUTTON)
+            desktop.wait_for_sound()
+            wait_for("the microphone", desktop.microphone_is_open)
+            self.assertEqual(desktop.close_window(), 0)
+
+    def test_a_minimised_window_stays_silent_whatever_its_state(self):
+        with Desktop() as desktop:
+            desktop.launch()
+            desktop.tap(200, 167)
+            desktop.wait_for_sound()
+            desktop.change_window_state("remove,fullscreen")
+            desktop.change_window_state("add,maximized_vert,maximized_horz")
+            desktop.minimise()
+            desktop.wait_for_silence()
+            for change in ("add,demands_attention", "remove,maximized_vert,maximized_horz"):
+                desktop.change_window_state(change)
+                self.assertLess(max(desktop.loudness(), desktop.loudness()), 0.001, change)
+            desktop.restore()
+            desktop.wait_for_sound()
 
     def test_a_start_that_cannot_work_says_why_in_one_line(self):
         with tempfile.TemporaryDirectory() as folder:

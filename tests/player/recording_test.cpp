@@ -1,4 +1,6 @@
+#include "platform/sound/signals.h"
 #include "player/stage_fixture.h"
+#include "support/full_disk.h"
 
 namespace player {
 namespace {
@@ -154,6 +156,29 @@ TEST_F(Recording, ATakeThatCannotStartFailsAndOffersNoPlayback) {
     EXPECT_EQ(step_until_restart(), 29);
     step();
     EXPECT_EQ(seen(), "record, song");
+  }
+}
+
+TEST_F(Recording, ATakeThatCannotGoOnFailsAndLeavesWhatItHas) {
+  for (const bool disk_fills : {false, true}) {
+    SCOPED_TRACE(disk_fills);
+    microphone.present = true;
+    open();
+    act("Q++");
+    std::optional<support::FullDisk> full;
+    if (disk_fills) {
+      full.emplace(std::filesystem::file_size(folder / "Audio1"));
+    } else {
+      microphone.present = false;
+      microphone.unplug();
+    }
+    const bool failed = step_until([&] { return seen() == "recording, failed"; }, 3).has_value();
+    full.reset();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(step_until_restart(), 30);
+    step();
+    EXPECT_EQ(seen(), "record, song");
+    EXPECT_GT(signals::read(folder / "Audio1").size(), signals::rate);
   }
 }
 

@@ -23,6 +23,7 @@ class FakeMicrophone final : public platform::Microphone {
   std::size_t packet_size = 1;
 
   bool is_open() const { return open_; }
+  void unplug() { close(); }
 
   /// Hears what the loopback mixer rendered.
   void hear(std::span<const float> stereo) {
@@ -50,6 +51,8 @@ class FakeMicrophone final : public platform::Microphone {
     open_ = false;
     heard_.clear();
   }
+
+  bool is_capturing() const override { return open_; }
 
   Samples read() override {
     const auto end = heard_.end() - heard_.size() % packet_size;

@@ -47,6 +47,14 @@ bool OpenAlMicrophone::open() {
 
 void OpenAlMicrophone::close() { capture_.reset(); }
 
+bool OpenAlMicrophone::is_capturing() const {
+  ALCint connected = ALC_FALSE;
+  if (capture_) {
+    alcGetIntegerv(capture_->device.get(), ALC_CONNECTED, 1, &connected);
+  }
+  return connected == ALC_TRUE;
+}
+
 Microphone::Samples OpenAlMicrophone::read() {
   if (!capture_) {
     return {};

@@ -20,6 +20,8 @@ class Microphone : public runtime::Interface {
   /// Starts capturing afresh. The first sample may be taken much later.
   [[nodiscard]] virtual bool open() = 0;
   virtual void close() = 0;
+  /// False while closed, and once the device has been unplugged or its server has gone.
+  virtual bool is_capturing() const = 0;
 
   /// All that has arrived since the last call, without waiting. Nothing while closed.
   virtual Samples read() = 0;
@@ -34,6 +36,7 @@ class OpenAlMicrophone final : public Microphone {
   bool exists() override;
   bool open() override;
   void close() override;
+  bool is_capturing() const override;
   Samples read() override;
 
  private:

@@ -18,7 +18,7 @@ constexpr std::chrono::duration<double> feeding_interval(Stream::buffer_seconds)
 /// time since the last access pass.
 class Mixer::Access {
  public:
-  explicit Access(Mixer& mixer) : lock_(mixer.mutex_), selection_(*mixer.output_) {
+  explicit Access(Mixer& mixer) : lock_(mixer.mutex_), selection_(mixer.working_output()) {
     if (std::optional<runtime::TimePoint>& until = mixer.silent_until_) {
       const runtime::TimePoint now = std::chrono::steady_clock::now();
       const runtime::Duration passed = now - std::exchange(*until, now);
@@ -64,6 +64,9 @@ Mixer::~Mixer() {
 }
 
 runtime::SoundInstance Mixer::play(const runtime::Sound& sound, int priority) {
+  if (const std::scoped_lock lock(mutex_); silent_until_) {
+    try_the_card_again();
+  }
   const Access access(*this);
   const runtime::SoundInstance instance{++last_instance_};
   if (auto stream = open_stream(sound); stream && make_room(priority)) {
@@ -136,13 +139,8 @@ void Mixer::set_suspended(bool suspended) {
 void Mixer::play_voice(const std::filesystem::path& file, runtime::SoundInstance accompaniment,
                        bool paused) {
   const Access access(*this);
-  const Stream* song = find(accompaniment);
   accompaniment_ = accompaniment;
-  voice_ = open_stream({file, song != nullptr ? song->unshifted_position() : 0});
-  if (voice_) {
-    voice_->set_paused(paused);
-    keep_voice_in_step();
-  }
+  start_voice({file}, paused);
 }
 
 void Mixer::set_voice_paused(bool paused) {
@@ -168,6 +166,60 @@ std::span<const float> Mixer::render(runtime::Duration duration) {
   const Access access(*this);
   mix(duration);
   return mixed_;
+}
+
+const Output& Mixer::working_output() {
+  if (output_->connected()) {
+    return *output_;
+  }
+  if (auto card = Output::open_card(sample_rate)) {
+    move_to(std::move(card));
+  } else if (auto loopback = Output::open_loopback(sample_rate)) {
+    log_.write("The sound card has gone: running without sound");
+    move_to(std::move(loopback));
+    silent_until_ = std::chrono::steady_clock::now();
+  }
+  return *output_;
+}
+
+void Mixer::try_the_card_again() {
+  if (auto card = Output::open_card(sample_rate)) {
+    move_to(std::move(card));
+    silent_until_.reset();
+  }
+}
+
+// A stream cannot leave its output, so each is closed and opened anew where it was.
+void Mixer::move_to(std::unique_ptr<Output> output) {
+  std::map<runtime::SoundInstance, Stream::Bookmark> bookmarks;
+  std::optional<Stream::Bookmark> voice;
+  {
+    const Output::Selection old_output(*output_);
+    for (auto& [instance, sound] : sounds_) {
+      bookmarks[instance] = std::exchange(sound.stream, nullptr)->bookmark();
+    }
+    if (voice_) {
+      voice = std::exchange(voice_, nullptr)->bookmark();
+    }
+  }
+
+  output_ = std::move(output);
+  const Output::Selection new_output(*output_);
+  if (suspended_) {
+    output_->set_suspended(true);
+  }
+  for (const auto& [instance, bookmark] : bookmarks) {
+    if (auto stream = open_stream(bookmark.sound)) {
+      stream->set_gain(master_gain_);
+      stream->go_on_from(bookmark);
+      sounds_[instance].stream = std::move(stream);
+    } else {
+      sounds_.erase(instance);
+    }
+  }
+  if (voice) {
+    start_voice(voice->sound, voice->paused);
+  }
 }
 
 Stream* Mixer::find(runtime::SoundInstance instance) {
@@ -201,14 +253,8 @@ bool Mixer::make_room(int priority) {
 }
 
 void Mixer::drop_finished() {
-  // A card that has gone would never play anything to its end.
-  const bool lost = !output_->connected();
-  if (lost && !sounds_.empty()) {
-    log_.write("The sound card has gone: the sound was stopped");
-  }
-  std::erase_if(sounds_,
-                [&](const auto& entry) { return lost || entry.second.stream->finished(); });
-  if (voice_ && (lost || voice_->finished())) {
+  std::erase_if(sounds_, [&](const auto& entry) { return entry.second.stream->finished(); });
+  if (voice_ && voice_->finished()) {
     voice_.reset();
   }
 }
@@ -220,6 +266,17 @@ void Mixer::feed() {
   }
   if (voice_) {
     voice_->feed();
+  }
+}
+
+void Mixer::start_voice(runtime::Sound voice, bool paused) {
+  if (const Stream* song = find(accompaniment_)) {
+    voice.start_position = song->unshifted_position();
+  }
+  voice_ = open_stream(voice);
+  if (voice_) {
+    voice_->set_paused(paused);
+    keep_voice_in_step();
   }
 }
 

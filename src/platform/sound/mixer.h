@@ -29,7 +29,9 @@ class Mixer final : public runtime::Audio {
   static constexpr std::size_t most_sounds = 8;
 
   /// On the sound card, fed by a thread of its own. With no card it says so and runs on in
-  /// silence, in real time. Null only if OpenAL cannot even mix into memory.
+  /// silence, in real time, and tries the card again whenever a sound starts. If the card goes, the
+  /// sounds go on with the one that is left, or in silence. Null only if OpenAL cannot even mix
+  /// into memory.
   static std::unique_ptr<Mixer> open(runtime::Log& log);
   /// With no card, thread or latency: time passes only in render().
   static std::unique_ptr<Mixer> open_loopback(runtime::Log& log);
@@ -69,22 +71,28 @@ class Mixer final : public runtime::Audio {
 
   Mixer(std::unique_ptr<Output> output, runtime::Log& log);
 
+  // These need the lock, and no output selected.
+  const Output& working_output();
+  void try_the_card_again();
+  void move_to(std::unique_ptr<Output> output);
+
   // All of these need an Access, but for the thread's own function.
   Stream* find(runtime::SoundInstance instance);
   std::unique_ptr<Stream> open_stream(const runtime::Sound& sound);
   bool make_room(int priority);
   void drop_finished();
   void feed();
+  void start_voice(runtime::Sound voice, bool paused);
   void keep_voice_in_step();
   void mix(runtime::Duration duration);
   void keep_feeding(const std::stop_token& stop);
 
   runtime::Log& log_;
-  std::unique_ptr<Output> output_;
   double master_gain_ = 1;
   std::uint64_t last_instance_ = 0;
 
   std::mutex mutex_;  // Guards all below.
+  std::unique_ptr<Output> output_;
   std::map<runtime::SoundInstance, Playing> sounds_;
   std::unique_ptr<Stream> voice_;
   runtime::SoundInstance accompaniment_{};

@@ -28,6 +28,9 @@ class Recording {
   /// Takes the samples that have just arrived, and the second of the song that is heard now.
   void add(runtime::TimePoint now, double song_position, const Microphone::Samples& samples);
 
+  /// True once a write has failed. The file keeps what came before.
+  bool has_failed() const { return !file_; }
+
   /// Drops what is still held: the song's positions start anew.
   void restart();
 

@@ -24,26 +24,34 @@ runtime::Result<std::unique_ptr<Stream>> Stream::open(const runtime::Sound& soun
   const auto cannot_play = [&](const std::string& reason) {
     return runtime::Failure{"Cannot play " + sound.file.string() + ": " + reason};
   };
-  const double start_position = std::max(0.0, sound.start_position);
-  auto decoder = Decoder::open(sound.file, start_position);
+  auto decoder = Decoder::open(sound.file, sound.start_position);
   if (!decoder) {
     return cannot_play(decoder.failure().message);
   }
-  auto stream = std::make_unique<Stream>(std::move(*decoder), start_position, std::move(clock));
+  auto stream = std::make_unique<Stream>(std::move(*decoder), sound, std::move(clock));
   if (stream->finished()) {
     return cannot_play("it holds no sound");
   }
   return stream;
 }
 
-Stream::Stream(Decoder decoder, double start_position, DeviceClock clock)
-    : clock_(std::move(clock)),
+Stream::Stream(Decoder decoder, const runtime::Sound& sound, DeviceClock clock)
+    : file_(sound.file),
+      clock_(std::move(clock)),
       decoder_(std::move(decoder)),
-      queue_position_(start_position),
-      heard_(start_position) {
+      queue_position_(std::max(0.0, sound.start_position)),
+      heard_(queue_position_) {
   // Left to left and right to right, instead of through two virtual speakers.
   alSourcei(source_.name(), AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   add_pieces();
+}
+
+Stream::Bookmark Stream::bookmark() { return {{file_, heard_position()}, paused_, pitch_, shift_}; }
+
+void Stream::go_on_from(const Bookmark& bookmark) {
+  shift_ = bookmark.shift;
+  set_pitch(bookmark.pitch);
+  set_paused(bookmark.paused);
 }
 
 void Stream::feed() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -20,10 +21,23 @@ class Stream {
   static constexpr double buffer_seconds = 0.1;
   using DeviceClock = std::function<Output::Time()>;
 
+  /// What it takes to go on with a stream on another output.
+  struct Bookmark {
+    runtime::Sound sound;
+    bool paused = true;
+    double pitch = 1;
+    double shift = 0;
+  };
+
   /// The stream starts paused.
   static runtime::Result<std::unique_ptr<Stream>> open(const runtime::Sound& sound,
                                                        DeviceClock clock);
-  Stream(Decoder decoder, double start_position, DeviceClock clock);
+  Stream(Decoder decoder, const runtime::Sound& sound, DeviceClock clock);
+
+  /// Marks the place that was last heard.
+  Bookmark bookmark();
+  /// For a stream that has just been opened on the bookmark's sound.
+  void go_on_from(const Bookmark& bookmark);
 
   /// Replaces what has been played. Due about once a buffer; several may pass without harm.
   void feed();
@@ -60,6 +74,7 @@ class Stream {
   void skip(double seconds);
   void settle_pitch();
 
+  std::filesystem::path file_;
   DeviceClock clock_;
   Decoder decoder_;
   std::deque<Piece> queue_;  // Before the source, which must let go of the buffers first.

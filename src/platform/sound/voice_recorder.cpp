@@ -83,6 +83,9 @@ void VoiceRecorder::set_paused(bool paused) {
   mixer_.set_voice_paused(paused || suspended_);
   collect();
   paused_ = paused;
+  if (recording_ && !suspended_) {
+    keep_recording_or_stop();
+  }
 }
 
 void VoiceRecorder::set_suspended(bool suspended) {
@@ -105,6 +108,13 @@ bool VoiceRecorder::open_microphone() {
     log_.write("Cannot open the microphone");
   }
   return opened;
+}
+
+void VoiceRecorder::keep_recording_or_stop() {
+  // Opening anew finds the microphone that is left, if one is.
+  if (recording_->has_failed() || (!microphone_.is_capturing() && !open_microphone())) {
+    stop_recording();
+  }
 }
 
 void VoiceRecorder::collect() {

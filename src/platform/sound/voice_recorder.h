@@ -37,6 +37,7 @@ class VoiceRecorder final : public runtime::Recorder {
 
   bool start_recording() override;
   void stop_recording() override;
+  bool is_recording() const override { return recording_ != nullptr; }
   void start_playback() override;
   void stop_playback() override;
   void line_up_with(runtime::SoundInstance accompaniment) override;
@@ -47,6 +48,7 @@ class VoiceRecorder final : public runtime::Recorder {
   bool held() const { return paused_ || suspended_; }
   bool open_microphone();
   void collect();
+  void keep_recording_or_stop();
 
   Mixer& mixer_;
   Microphone& microphone_;

@@ -152,6 +152,18 @@ TEST_F(VoiceRecorderTest, ATakeKeepsItsPlaceAfterTheAppWasAway) {
   EXPECT_NEAR(seconds_astray(0.002), 0.2, 0.03);
 }
 
+TEST_F(VoiceRecorderTest, ATakeGoesOnInItsPlaceWithTheMicrophoneThatIsLeft) {
+  start_take();
+  run(45);
+  microphone.start_delay = 200ms;
+  microphone.unplug();
+  run(45);
+  EXPECT_TRUE(recorder->is_recording());
+  recorder->stop_recording();
+  EXPECT_NEAR(take_seconds(), 3, 0.005);
+  EXPECT_NEAR(seconds_astray(0.002), 0.23, 0.03);
+}
+
 TEST_F(VoiceRecorderTest, WithNoSongATakeFollowsTheUnpausedTime) {
   ASSERT_TRUE(recorder->start_recording());
   recorder->line_up_with(mixer->play({folder / "missing.ogg"}, 0));
