@@ -21,8 +21,8 @@ inline constexpr Scenery object95{&core::image20};
 inline constexpr Scenery object96{&core::image21};
 inline constexpr Scenery object97{&core::image22};
 inline constexpr Scenery object98{&core::image23};
-/// The stage's top decoration.
-inline constexpr Scenery object72{&core::sprite4, {431, 38}, core::layer::decoration};
+/// The stage's top decoration. The lyrics pass over it.
+inline constexpr Scenery object72{&core::sprite4, {431, 38}, core::layer::highlight};
 
 class Backdrop : public runtime::Object {
  public:

@@ -107,7 +107,7 @@ TEST_F(Sheets, TimedLinesShowStrictlyInsideTheirWindows) {
   EXPECT_NEAR(screen.row("c")->corner.y - screen.row("b")->corner.y, 40, 0.01);
 }
 
-TEST_F(Sheets, TheStagePicksAmongFiveBackdropsThatStayPutWhileItScrolls) {
+TEST_F(Sheets, TheStagePicksAmongFiveBackdropsThatStayPutBeneathTheScrollingText) {
   book.songs[1].scroll = {{0, core::CueClock::waktu, core::Comparison::at_least, 250, 2}};
   launch();
   state().v[1] = true;
@@ -120,6 +120,7 @@ TEST_F(Sheets, TheStagePicksAmongFiveBackdropsThatStayPutWhileItScrolls) {
     picked.insert(screen.pictures.front().art);
     EXPECT_EQ(screen.pictures.front().area.corner(), runtime::Point{});
     EXPECT_NEAR(screen.picture(core::sprite4)->area.y, 0, 1e-9);
+    EXPECT_EQ(screen.picture(core::sprite4)->rows_beneath, 0);
   }
   EXPECT_THAT(picked, ElementsAre(core::image19.art, core::image20.art, core::image21.art,
                                   core::image22.art, core::image23.art));

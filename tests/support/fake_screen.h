@@ -18,6 +18,7 @@ class FakeScreen final : public runtime::Screen {
     int frame = 0;
     runtime::Rect area;
     double alpha = 1;
+    std::size_t rows_beneath = 0;  ///< The rows of text that were drawn before it.
   };
 
   /// One row of text. Characters beyond ASCII read as '?'.
@@ -59,7 +60,7 @@ class FakeScreen final : public runtime::Screen {
 
   void draw_sprite(const runtime::Sprite& sprite, int frame, runtime::Rect area,
                    double alpha) override {
-    pictures.push_back({sprite.art, frame, area, alpha});
+    pictures.push_back({sprite.art, frame, area, alpha, rows.size()});
   }
 
   void draw_glyphs(std::span<const runtime::Glyph> glyphs, runtime::Point corner,

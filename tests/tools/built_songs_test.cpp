@@ -141,7 +141,7 @@ TEST_P(BuiltSong, IsEvenlyLoudAndHasItsNotesAtItsCues) {
 INSTANTIATE_TEST_SUITE_P(Songs, BuiltSong, testing::ValuesIn(song_names()),
                          [](const auto& test) { return test.param; });
 
-TEST(Songs, NoRowGoesUnderTheValanceWhileItSounds) {
+TEST(Songs, NoRowReachesTheValanceWhileItSounds) {
   constexpr double valance = 56;
   constexpr double pointer_above_row = 38;
   const auto typeface = platform::TrueTypeFace::open(KARAOKE_FONT);
