@@ -72,8 +72,10 @@ void HouseAds::load_rewarded_video() {
 }
 
 std::vector<runtime::Report> HouseAds::begin_frame() {
-  if (interstitial_frames_left_ > 0 && --interstitial_frames_left_ == 0) {
+  if (interstitial_frames_left_ == 1) {
     dismiss_interstitial();
+  } else if (interstitial_frames_left_ > 1) {
+    --interstitial_frames_left_;
   }
   return std::exchange(reports_, {});
 }

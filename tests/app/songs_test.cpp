@@ -96,6 +96,7 @@ TEST_P(ExtraSong, TheSungRowStaysOnTheBand) {
   download_and_pick(menu::extra_song_row_y(GetParam()));
 
   std::vector<double> cues;
+  cues.reserve(song.scroll.size());
   for (const core::song_cue& cue : song.scroll) {
     cues.push_back(cue.time);
   }

@@ -13,7 +13,7 @@ namespace song {
 inline constexpr int ticks_per_beat = 4;
 inline constexpr int octave = 12;
 
-inline constexpr int pitch_class(int pitch) { return (pitch % octave + octave) % octave; }
+constexpr int pitch_class(int pitch) { return (pitch % octave + octave) % octave; }
 
 struct Key {
   int tonic = 0;  ///< Semitones above C.

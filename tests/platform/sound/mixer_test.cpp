@@ -50,7 +50,7 @@ TEST_F(MixerTest, PlaysEverySampleInItsChannelAndReportsWhereItIs) {
   std::ranges::copy(mixer->render(33ms), std::back_inserter(heard));
   EXPECT_THAT(heard, testing::Pointwise(testing::FloatNear(1e-4), signals::read(file)));
 
-  EXPECT_EQ(peak(mixer->render(frame)), 0);
+  EXPECT_EQ(signals::peak_after_fade(mixer->render(frame)), 0);
   EXPECT_FALSE(mixer->is_playing(song));
   EXPECT_EQ(mixer->track_position(song), 0);
   EXPECT_EQ(mixer->playing_count(), 0);

@@ -72,4 +72,10 @@ inline float peak(std::span<const float> samples) {
   return highest;
 }
 
+/// For what follows a stop or a pause, which newer versions of OpenAL soften with a short fade.
+inline float peak_after_fade(std::span<const float> stereo) {
+  constexpr std::size_t fade_frames = rate / 500;
+  return peak(stereo.subspan(2 * fade_frames));
+}
+
 }  // namespace signals

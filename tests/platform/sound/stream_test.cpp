@@ -41,8 +41,13 @@ class StreamTest : public testing::Test {
       }
     }
   }
-  /// The second of the ramp that leaves the speaker now, or 0 in silence.
-  double sounding() const { return mixed.at(std::lround(time.heard * signals::rate)); }
+  /// The second of the ramp that leaves the speaker now, or 0 in silence and in the short fade
+  /// with which newer versions of OpenAL begin and end it.
+  double sounding() const {
+    const std::size_t now = std::lround(time.heard * signals::rate);
+    const bool fading = std::abs(mixed.at(now + 1) - mixed.at(now)) > 0.001;
+    return fading ? 0 : mixed[now];
+  }
 
   support::TemporaryFolder folder;
   std::unique_ptr<Output> output = Output::open_loopback(signals::rate);

@@ -180,7 +180,7 @@ TEST_F(VoiceRecorderTest, TheVoiceComesInWithTheSongAndStaysWithIt) {
     SCOPED_TRACE(wait);
     recorder->start_playback();
     run(wait, wait == 8);
-    EXPECT_EQ(signals::peak(speaker), 0);
+    EXPECT_EQ(signals::peak_after_fade(speaker), 0);
     start_song();
     run(wait == 8 ? 20 : 0, true);
     run(30);
@@ -243,7 +243,7 @@ TEST_F(VoiceRecorderTest, OnlyTheRecorderControlsTheVoice) {
   recorder->stop_playback();
   start_song();
   run(1);
-  EXPECT_EQ(signals::peak(speaker), 0);
+  EXPECT_EQ(signals::peak_after_fade(speaker), 0);
 }
 
 TEST_F(VoiceRecorderTest, WithNoTakeNothingPlaysAndNothingIsCreated) {
