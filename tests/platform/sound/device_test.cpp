@@ -10,6 +10,7 @@
 #include "platform/sound/microphone.h"
 #include "platform/sound/mixer.h"
 #include "platform/sound/signals.h"
+#include "support/full_disk.h"
 #include "support/memory_log.h"
 #include "support/temporary_folder.h"
 
@@ -71,6 +72,64 @@ TEST(SoundDevice, PlaysThroughACardWhileTheCallerStalls) {
     support::MemoryLog log;
     expect_a_song_to_play_in_real_time(log);
     EXPECT_THAT(log.take(), testing::IsEmpty());
+  });
+}
+
+// This card is a WAV file. It goes when the disk is full, and can be opened while its folder
+// exists.
+TEST(SoundDevice, SongAndVoiceGoOnWithTheNextCardOrInSilenceUntilOneIsBack) {
+  run_with_driver("wave", [] {
+    namespace fs = std::filesystem;
+    const support::TemporaryFolder folder;
+    const fs::path card = folder / "desk/card.wav";
+    fs::create_directory(card.parent_path());
+    support::write_file(folder / "settings", "[wave]\nfile=" + card.string() + "\n");
+    setenv("ALSOFT_CONF", (folder / "settings").c_str(), 1);
+    const auto ramp_in = [&](int side) {
+      return signals::write(folder / std::to_string(side), 20, [=](double second, int channel) {
+        return channel == side ? signals::ramp(second, channel) : 0;
+      });
+    };
+    const fs::path left = ramp_in(0);
+    const fs::path right = ramp_in(1);
+
+    support::MemoryLog log;
+    const auto mixer = platform::Mixer::open(log);
+    const auto song = mixer->play({left}, 0);
+    mixer->play_voice(right, song, false);
+    const auto play_until = [&](double second) {
+      while (mixer->track_position(song) < second) {
+        ASSERT_TRUE(mixer->is_playing(song));
+        sleep_for(10ms);
+      }
+    };
+
+    play_until(2);
+    {
+      const support::FullDisk full(fs::file_size(card));
+      play_until(2.5);
+    }
+    mixer->set_suspended(true);  // Completes the file, which the second card began anew.
+    const std::vector<float> heard = signals::read(card);
+    mixer->set_suspended(false);
+    ASSERT_GT(heard.size(), signals::rate / 2);
+    const auto second_at = [&](std::size_t sample) {
+      return heard[sample] * signals::ramp_seconds;
+    };
+    EXPECT_NEAR(second_at(signals::rate / 2), 2.25, 0.2);
+    EXPECT_NEAR(second_at(heard.size() - 2), second_at(heard.size() - 1), 0.002);
+    EXPECT_THAT(log.take(), testing::IsEmpty());
+
+    {
+      const support::FullDisk full(fs::file_size(card));
+      fs::remove_all(card.parent_path());
+      play_until(3.5);
+    }
+    EXPECT_THAT(log.take(), testing::ElementsAre(testing::HasSubstr("without sound")));
+
+    fs::create_directory(card.parent_path());
+    mixer->play({left}, 0);
+    EXPECT_TRUE(fs::exists(card));
   });
 }
 
