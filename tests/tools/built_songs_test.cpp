@@ -92,6 +92,7 @@ double onset_error(const Audio& audio, double time, int key) {
 /// The times at which the song's cues say that a note begins.
 std::vector<double> cue_times(const Composition& composition, const Recording& recording) {
   std::vector<double> times;
+  times.reserve(composition.song.pointer.size());
   for (const core::pointer_cue& cue : composition.song.pointer) {
     times.push_back(cue.time);
   }
