@@ -3,6 +3,9 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <thread>
+#include <utility>
+
 #include "platform/owned.h"
 
 namespace platform {
@@ -17,7 +20,7 @@ struct OpenAlMicrophone::Capture {
 };
 
 OpenAlMicrophone::OpenAlMicrophone() = default;
-OpenAlMicrophone::~OpenAlMicrophone() = default;
+OpenAlMicrophone::~OpenAlMicrophone() { close(); }
 
 bool OpenAlMicrophone::exists() {
   // Listing the devices asks the sound server, so a yes is kept. If the microphone has gone since,
@@ -45,7 +48,13 @@ bool OpenAlMicrophone::open() {
   return true;
 }
 
-void OpenAlMicrophone::close() { capture_.reset(); }
+void OpenAlMicrophone::close() {
+  if (capture_ && !is_capturing()) {
+    // With OpenAL Soft 1.24, closing never returns once PulseAudio has died under the device.
+    std::thread([lost = std::move(capture_)] {}).detach();
+  }
+  capture_.reset();
+}
 
 bool OpenAlMicrophone::is_capturing() const {
   ALCint connected = ALC_FALSE;
