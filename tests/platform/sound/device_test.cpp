@@ -97,33 +97,40 @@ TEST(SoundDevice, SongAndVoiceGoOnWithTheNextCardOrInSilenceUntilOneIsBack) {
     const auto mixer = platform::Mixer::open(log);
     const auto song = mixer->play({left}, 0);
     mixer->play_voice(right, song, false);
-    const auto play_until = [&](double second) {
-      while (mixer->track_position(song) < second) {
+    const auto play_for = [&](double seconds) {
+      const double end = mixer->track_position(song) + seconds;
+      while (mixer->track_position(song) < end) {
         ASSERT_TRUE(mixer->is_playing(song));
         sleep_for(10ms);
       }
     };
 
-    play_until(2);
+    play_for(2);
+    const auto size = fs::file_size(card);
+    fs::remove(card);  // The next card gets a file of its own.
     {
-      const support::FullDisk full(fs::file_size(card));
-      play_until(2.5);
+      const support::FullDisk full(size);
+      while (!fs::exists(card) && mixer->is_playing(song)) {
+        play_for(0.01);
+      }
     }
-    mixer->set_suspended(true);  // Completes the file, which the second card began anew.
+    play_for(0.5);
+    mixer->set_suspended(true);  // Completes the file.
     const std::vector<float> heard = signals::read(card);
     mixer->set_suspended(false);
-    ASSERT_GT(heard.size(), signals::rate / 2);
-    const auto second_at = [&](std::size_t sample) {
-      return heard[sample] * signals::ramp_seconds;
-    };
-    EXPECT_NEAR(second_at(signals::rate / 2), 2.25, 0.2);
-    EXPECT_NEAR(second_at(heard.size() - 2), second_at(heard.size() - 1), 0.002);
+    ASSERT_FALSE(heard.empty());
+    const double millisecond = 0.001 / signals::ramp_seconds;
+    EXPECT_NEAR(heard.end()[-2], heard.end()[-1], 2 * millisecond);
+    // It began where the first card ended, give or take a fade.
+    const auto early = std::ranges::count_if(
+        heard, [&](float sample) { return sample > 0 && sample < 1800 * millisecond; });
+    EXPECT_LT(early, signals::rate / 100);
     EXPECT_THAT(log.take(), testing::IsEmpty());
 
+    fs::remove_all(card.parent_path());
     {
-      const support::FullDisk full(fs::file_size(card));
-      fs::remove_all(card.parent_path());
-      play_until(3.5);
+      const support::FullDisk full(4096);
+      play_for(1);
     }
     EXPECT_THAT(log.take(), testing::ElementsAre(testing::HasSubstr("without sound")));
 
